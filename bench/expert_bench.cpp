@@ -6,10 +6,12 @@
 // decisions per game, and the same over the decisions with more than one card to choose
 // from (the others are answered without thinking). The expert thinks on two cores, as in
 // the game. Wall-clock times include whatever else the machine did meanwhile; the cpu_
-// counters are the processor time of the calling thread alone.
+// counters are the processor time of the calling thread alone. BM_FixedWork times a fixed
+// piece of arithmetic the same way, for the machine's own worst case beside the expert's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -106,6 +108,57 @@ void BM_ExpertDecision(benchmark::State& state) {
         state.counters["choices"] = double(contested.size());
     }
 }
+
+// The machine's own floor under the figures above: a fixed piece of arithmetic of about the
+// work of one decision, shared between the caller and the second core in the same way, timed
+// as often. Its worst case shows how long this machine may leave a busy thread unscheduled,
+// whatever the expert does; with `parts` 1 the caller does it all alone.
+uint64_t FixedWork(uint64_t seed, int rounds) {
+    for (int i = 0; i < rounds; ++i) {
+        seed += 0x9E3779B97F4A7C15ull;
+        uint64_t z = seed;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        seed ^= z ^ (z >> 31);
+    }
+    return seed;
+}
+
+void BM_FixedWork(benchmark::State& state) {
+    const int parts = int(state.range(0));
+    constexpr int kRounds = 250'000;  // about a millisecond here, a part: a decision on two cores
+    ThinkingThread secondCore;
+    for (auto _ : state) {
+        std::vector<double> wall, cpu;
+        wall.reserve(kDecisions);
+        cpu.reserve(kDecisions);
+        struct Job {
+            std::array<uint64_t, 2> out{};
+            void operator()(int part) { out[part] = FixedWork(out[part] + 1, kRounds); }
+        } job;
+        for (int i = 0; i < kDecisions; ++i) {
+            benchmark::DoNotOptimize(FixedWork(uint64_t(i), kRounds / 5));  // the frames between
+            const auto start = Clock::now();
+            const double cpuStart = ThreadMicros();
+            if (parts == 2) {
+                secondCore.RunPair([](void* c, int part) { (*static_cast<Job*>(c))(part); }, &job);
+            } else {
+                job(0);
+                job(1);
+            }
+            benchmark::DoNotOptimize(job.out);
+            cpu.push_back(ThreadMicros() - cpuStart);
+            wall.push_back(Micros(Clock::now() - start));
+        }
+        state.counters["median_us"] = Percentile(wall, 0.5);
+        state.counters["p99_us"] = Percentile(wall, 0.99);
+        state.counters["worst_us"] = Percentile(wall, 1.0);
+        state.counters["cpu_median_us"] = Percentile(cpu, 0.5);
+        state.counters["cpu_worst_us"] = Percentile(cpu, 1.0);
+    }
+}
+
+BENCHMARK(BM_FixedWork)->ArgName("parts")->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
 
 BENCHMARK(BM_ExpertDecision)
     ->ArgName("variant")
