@@ -109,24 +109,22 @@ void BM_ExpertDecision(benchmark::State& state) {
     }
 }
 
-// The machine's own floor under the figures above: a fixed piece of arithmetic of about the
-// work of one decision, shared between the caller and the second core in the same way, timed
-// as often. Its worst case shows how long this machine may leave a busy thread unscheduled,
-// whatever the expert does; with `parts` 1 the caller does it all alone.
+// A fixed piece of arithmetic: `rounds` numbers of the game's own generator.
 uint64_t FixedWork(uint64_t seed, int rounds) {
-    for (int i = 0; i < rounds; ++i) {
-        seed += 0x9E3779B97F4A7C15ull;
-        uint64_t z = seed;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        seed ^= z ^ (z >> 31);
-    }
-    return seed;
+    SplitMix64 rng(seed);
+    uint64_t sum = 0;
+    for (int i = 0; i < rounds; ++i)
+        sum ^= rng.NextBits();
+    return sum;
 }
 
+// The machine's own floor under the figures above: fixed work of about one decision's,
+// shared between the caller and the second core in the same way, timed as often. Its worst
+// case shows how long this machine may leave a busy thread unscheduled, whatever the expert
+// does; with `parts` 1 the caller does it all alone.
 void BM_FixedWork(benchmark::State& state) {
     const int parts = int(state.range(0));
-    constexpr int kRounds = 250'000;  // about a millisecond here, a part: a decision on two cores
+    constexpr int kRounds = 1'000'000;  // a part: 0.8 ms here, as a decision on two cores
     ThinkingThread secondCore;
     for (auto _ : state) {
         std::vector<double> wall, cpu;
