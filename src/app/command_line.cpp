@@ -35,7 +35,8 @@ bool ParseLevel(const std::string& text, AiLevel* level) {
 
 std::string CommandLineUsage() {
     return "usage: tarrabel [--windowed] [--variant 0-4] [--ai easy|standard|expert] [--seed N] "
-           "[--four-colour] [--trace FILE] [--resume] [--no-config] [--stats] [--help]";
+           "[--four-colour] [--speak|--no-speak] [--trace FILE] [--resume] [--no-config] "
+           "[--stats] [--help]";
 }
 
 std::string CommandLineHelp() {
@@ -52,6 +53,11 @@ std::string CommandLineHelp() {
            "                  the same game\n"
            "  --four-colour   clubs green and diamonds blue on every deck, so that each suit\n"
            "                  has its own colour; the options dialog starts with it checked\n"
+           "  --speak         speak the table (every move, your turn, your cards) and the\n"
+           "                  options dialog through the desktop's speech (speech-dispatcher),\n"
+           "                  whatever \"Speak the table\" says; the dialog starts with it\n"
+           "                  checked\n"
+           "  --no-speak      stay silent, even while a screen reader is running\n"
            "  --trace FILE    write every deal's events to FILE, one JSON object a line (a\n"
            "                  resumed match from its start)\n"
            "  --resume        go on with the match left unfinished, without the dialog\n"
@@ -87,6 +93,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
             cl.Windowed = true;
         } else if (a == "--four-colour") {
             cl.FourColour = true;
+        } else if (a == "--speak") {
+            cl.Speak = true;
+        } else if (a == "--no-speak") {
+            cl.Speak = false;
         } else if (a == "--resume") {
             cl.Resume = true;
         } else if (a == "--no-config") {

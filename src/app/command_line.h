@@ -22,6 +22,7 @@ struct CommandLine {
     bool Resume = false;                   // the kept match at once, without the dialog
     bool NoConfig = false;                 // settings.ini neither read nor written
     bool Stats = false;                    // print the statistics and exit
+    std::optional<bool> Speak;             // --speak true, --no-speak false: this start only
     bool Help = false;
 };
 

@@ -15,12 +15,43 @@ namespace tarrabel::dialog {
 inline constexpr std::array<std::string_view, 6> kTabCaptions = {
     "Deck", "Keys", "Rules", "Credits", "Options", "Statistics"};
 
-// ---- "Show the hands when a deal ends" ------------------------------------------------------
+// ---- "Show the hands when a deal ends" ---------------------------------------------------
 
 // The computer players' cards turn face up where they lie before the score page.
 inline constexpr std::string_view kShowHandsCaption = "Show the hands when a deal ends";
 
-// ---- "Statistics" and "Resume" -------------------------------------------------------------
+// ---- the table in words ------------------------------------------------------------------
+
+// Captions of each move on the felt, a marker at the seat whose turn it is, and each hand's
+// card count on request.
+inline constexpr std::string_view kShowWhatHappensCaption = "Show what happens";
+// Every move, the player's turn and this dialog spoken through the desktop's speech.
+inline constexpr std::string_view kSpeakTableCaption = "Speak the table";
+
+// ---- the dialog spoken -------------------------------------------------------------------
+
+// What the speech says of the control under the keyboard frame when the frame comes onto it
+// or its state changes; whole sentences, each field named in braces. {caption} is the
+// control's caption; {group} what a choice chooses; {position} and {count} a tab's place
+// among the tabs; {detail} what a button goes back to; {text} a page's whole text.
+inline constexpr std::string_view kSpokenTab = "{caption} tab, {position} of {count}";
+inline constexpr std::string_view kSpokenChoiceSelected = "{caption}, {group}, selected";
+inline constexpr std::string_view kSpokenChoiceNotSelected = "{caption}, {group}, not selected";
+inline constexpr std::string_view kSpokenCheckBoxChecked = "{caption}, check box, checked";
+inline constexpr std::string_view kSpokenCheckBoxNotChecked = "{caption}, check box, not checked";
+inline constexpr std::string_view kSpokenButton = "{caption}, button";
+inline constexpr std::string_view kSpokenButtonWithDetail = "{caption}, button. {detail}";
+inline constexpr std::string_view kSpokenTextPage = "{caption} page. {text}";
+// When the dialog opens: its title, then the control the frame starts on ({control}, one of
+// the sentences above).
+inline constexpr std::string_view kSpokenDialogOpened = "Tarrabel options. {control}";
+// What each group of choices chooses ({group} above).
+inline constexpr std::string_view kSpokenDeckGroup = "deck";
+inline constexpr std::string_view kSpokenGameGroup = "game";
+inline constexpr std::string_view kSpokenLevelGroup = "computer players";
+inline constexpr std::string_view kSpokenStatisticsLevelGroup = "statistics shown";
+
+// ---- "Statistics" and "Resume" -----------------------------------------------------------
 
 inline constexpr std::string_view kResumeCaption = "Resume";
 inline constexpr std::string_view kResetCaption = "Reset";
@@ -40,15 +71,19 @@ struct DeckOptionText {
     std::string_view Deck;  // the deck's name in the archive
     std::string_view Caption;
     std::string_view Label;
+    std::string_view Spoken;  // the caption as the speech says it, without the screen size
 };
 // clang-format off
 inline constexpr std::array<DeckOptionText, 3> kDeckOptions = {{
     {"Royal", "Tigullio International (Genovese pattern) [800x600 resolution]",
-                "French suited deck (Genovese pattern)."},
+                "French suited deck (Genovese pattern).",
+                "Tigullio International, a French suited deck of the Genovese pattern"},
     {"Roya2", "KDE Standard (standard pattern) [800x600 resolution]",
-                "French suited deck (standard pattern)."},
+                "French suited deck (standard pattern).",
+                "KDE Standard, a French suited deck of the standard pattern"},
     {"Roya3", "Dondorf (old German-made French deck) [800x600 resolution]",
-                "Old German-made French deck of early 1900's."},
+                "Old German-made French deck of early 1900's.",
+                "Dondorf, an old German-made French deck of the early 1900s"},
 }};
 // clang-format on
 // Under the decks: the four-colour suits, for every deck.
@@ -100,7 +135,7 @@ inline constexpr std::string_view kVersionPrefix = "Version ";
 using tarrabel::TextSection;
 
 // "Keys" (Text3).
-inline constexpr std::array<TextSection, 4> kKeysSections = {{
+inline constexpr std::array<TextSection, 5> kKeysSections = {{
     {"At the table",
      "- Left-click a card of your hand to play it. Only a card you may play is taken; where "
      "cards overlap, the topmost card under the pointer that you may play is the one played.\n"
@@ -138,6 +173,20 @@ inline constexpr std::array<TextSection, 4> kKeysSections = {{
      "- H shows for two seconds the card the expert player would play in your place, or "
      "the deck when he would draw. A match won with hints says how many you took.\n"
      "- On the score page any key but Escape and P deals again."},
+    {"The table in words",
+     "- L opens the play log: every move of this deal and the one before in sentences. The "
+     "arrows, Page Up, Page Down and the mouse wheel scroll it; L or Escape closes it. Play "
+     "waits while it is open.\n"
+     "- T says the top card of the pile and what may follow it.\n"
+     "- Y says your whole hand, in order.\n"
+     "- N says how many cards each player holds, and shows the counts beside the hands.\n"
+     "- M says the match totals.\n"
+     "- W says whose turn it is and which way play goes.\n"
+     "- A says the last sentence again.\n"
+     "- \"Show what happens\" on the Options page shows each move in a caption on the felt "
+     "and a marker at the seat whose turn it is. \"Speak the table\" speaks every move, your "
+     "turn and this dialog through the desktop's speech (speech-dispatcher); it is on by "
+     "itself while a screen reader runs."},
     {"This dialog",
      "Enter starts the game, Escape or the window's close box leaves without playing.\n"
      "- The arrow keys move the gold frame from control to control; Tab and Shift+Tab go "
@@ -146,7 +195,10 @@ inline constexpr std::array<TextSection, 4> kKeysSections = {{
      "presses a button.\n"
      "- On the row of tabs, Left and Right open the page beside; Down goes into the page.\n"
      "- Space on a page of text lets the arrow keys and Page Up, Page Down scroll it; Escape "
-     "steps back out of it."},
+     "steps back out of it.\n"
+     "- With \"Speak the table\" checked, the control in the gold frame is spoken with its "
+     "state whenever the frame moves or the state changes; a page of text is read out when "
+     "the frame comes onto it."},
     {"Command line",
      "- --windowed: play in a window instead of full screen (the window can be resized; "
      "the table keeps its shape).\n"
@@ -159,6 +211,8 @@ inline constexpr std::array<TextSection, 4> kKeysSections = {{
      "- --four-colour: clubs green and diamonds blue on every deck; this dialog opens with "
      "\"Four-colour suits\" checked.\n"
      "- --trace FILE: write every deal's events to FILE, one JSON object a line.\n"
+     "- --speak: speak the table and this dialog for this start, whatever \"Speak the "
+     "table\" says; --no-speak: stay silent, even while a screen reader runs.\n"
      "- --help: list these options."},
 }};
 

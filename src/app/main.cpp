@@ -19,6 +19,7 @@
 #include "app/command_line.h"
 #include "app/match_keeper.h"
 #include "app/remembered_options.h"
+#include "app/speech_choice.h"
 #include "app/startup_flow.h"
 #include "app/table_app.h"
 #include "core/options.h"
@@ -29,6 +30,7 @@
 #include "persist/xdg_paths.h"
 #include "platform/picture_convert.h"
 #include "platform/platform.h"
+#include "platform/speech.h"
 #include "resources/archive_location.h"
 #include "resources/pak_archive.h"
 #include "resources/unpack.h"
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
     if (cl.ComputerLevel) options.ComputerLevel = *cl.ComputerLevel;
     if (cl.FourColour) options.FourColourSuits = true;
     if (cl.Windowed) options.FullScreen = false;
+    options.SpeakTable = SpeaksTheTable(settings.Speak, cl.Speak, platform::ScreenReaderRunning);
     // For the end-to-end checks: matches that end within a deal or two.
     if (const char* target = std::getenv("TARRABEL_TARGET_SCORE")) {
         const int points = std::atoi(target);
@@ -151,9 +154,17 @@ int main(int argc, char** argv) {
             ? ReplayTheMatchLeft(*dataFolder, keeper, trace != nullptr, &replayed, &replayTrace)
             : std::nullopt;
 
+    // The voice, opened before the dialog when this start speaks (or when the player checks
+    // "Speak the table" in it). Without it the game goes on silently, after one line.
+    VoiceOnDemand voice(platform::OpenSpeechDispatcher, [](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    });
+    if (options.SpeakTable) voice.Get();
+
     // The options dialog first, unless the command line chose the game or the match to
     // resume.
     StartupAnswer answer = StartupAnswer::Start;
+    bool speakTableClicked = false;
     if (cl.Resume && kept) {
         answer = StartupAnswer::Resume;
     } else {
@@ -179,9 +190,10 @@ int main(int argc, char** argv) {
                     return LoadStatistics(*dataFolder);
                 };
             }
+            offer.Voice = [&voice] { return voice.Get(); };
             GameOptions chosen = options;
             if (!RunStartupDialog(*platform, (unpack.ArchiveFolder / unpack.PakFileName).string(),
-                                  offer, &answer, &chosen, &error))
+                                  offer, &answer, &chosen, &error, &speakTableClicked))
                 return Fail(*platform, nullptr, error);
             if (answer == StartupAnswer::Exit) {
                 platform->CloseDisplay();  // "Exit", Escape or the close box: no game
@@ -191,6 +203,10 @@ int main(int argc, char** argv) {
             const bool fullScreen = chosen.FullScreen;
             if (answer == StartupAnswer::Start) options = chosen;
             options.FullScreen = fullScreen;
+            // The table in words changes no rule: the dialog's choice counts for a resumed
+            // match too.
+            options.ShowWhatHappens = chosen.ShowWhatHappens;
+            options.SpeakTable = chosen.SpeakTable;
         }
     }
     if (cl.Windowed) options.FullScreen = false;
@@ -204,13 +220,20 @@ int main(int argc, char** argv) {
         if (cl.FourColour) remembered.FourColourSuits = settings.FourColourSuits;
     }
     remembered.Windowed = cl.Windowed ? settings.Windowed : !options.FullScreen;
+    remembered.ShowWhatHappens = options.ShowWhatHappens;
+    // "auto" stays until the player clicks "Speak the table"; --speak and --no-speak count
+    // for this start only.
+    if (speakTableClicked && !cl.Speak) remembered.Speak = SpeakSettingOf(options.SpeakTable);
 
     TableAppConfig config;
     if (answer == StartupAnswer::Resume) {
-        // The kept match where it was left, its trace from the match's start.
-        const bool fullScreen = options.FullScreen;
+        // The kept match where it was left, its trace from the match's start. The window
+        // mode and the table in words are this start's (the kept match keeps neither).
+        const GameOptions current = options;
         options = kept->Options;
-        options.FullScreen = fullScreen;
+        options.FullScreen = current.FullScreen;
+        options.ShowWhatHappens = current.ShowWhatHappens;
+        options.SpeakTable = current.SpeakTable;
         config.Resume = &replayed;
         if (traceFile) std::fwrite(replayTrace.data(), 1, replayTrace.size(), traceFile.get());
         config.Seed = kept->Seed;
@@ -240,6 +263,7 @@ int main(int argc, char** argv) {
         ~UnblockAtExit() { sigprocmask(SIG_UNBLOCK, set, nullptr); }
     } unblockAtExit{&quitSignals};
     config.Options = options;
+    config.Speech = options.SpeakTable ? voice.Get() : nullptr;
     config.Trace = &keeper;
     config.Recorder = &keeper;
     if (settings.Window)

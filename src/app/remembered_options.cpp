@@ -29,6 +29,10 @@ GameOptions OptionsOf(const Settings& s) {
     o.SlowAnimation = s.SlowAnimation;
     o.FourColourSuits = s.FourColourSuits;
     o.ShowHandsAtDealEnd = s.ShowHands;
+    o.ShowWhatHappens = s.ShowWhatHappens;
+    // Whether the table is spoken is the start's to decide (SpeaksTheTable): "auto" asks the
+    // desktop, and the command line may say otherwise.
+    o.SpeakTable = s.Speak == SpeakSetting::Yes;
     o.FullScreen = !s.Windowed;
     return o;
 }
@@ -40,6 +44,7 @@ void RememberOptions(Settings* s, const GameOptions& o) {
     s->SlowAnimation = o.SlowAnimation;
     s->FourColourSuits = o.FourColourSuits;
     s->ShowHands = o.ShowHandsAtDealEnd;
+    s->ShowWhatHappens = o.ShowWhatHappens;
     s->Windowed = !o.FullScreen;
 }
 

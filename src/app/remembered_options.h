@@ -17,7 +17,8 @@ namespace tarrabel {
 Settings ReadSettings(const std::filesystem::path& folder);
 bool WriteSettings(const std::filesystem::path& folder, const Settings& s, std::string* error);
 
-// The settings as the options of a game, and a game's options kept in the settings.
+// The settings as the options of a game, and a game's options kept in the settings. Speak
+// is kept only when the player clicks "Speak the table" (SpeakSettingOf).
 GameOptions OptionsOf(const Settings& s);
 void RememberOptions(Settings* s, const GameOptions& o);
 

@@ -115,6 +115,15 @@ void StartupDialog::CheckShowHands(bool checked) {
     ShowHands = checked;
 }
 
+void StartupDialog::CheckShowWhatHappens(bool checked) {
+    ShowWhatHappens = checked;
+}
+
+void StartupDialog::CheckSpeakTable(bool checked) {
+    SpeakTable = checked;
+    SpeakTableClicked = true;
+}
+
 void StartupDialog::ShowChoices(const GameOptions& o) {
     GameVariant shown =
         o.Variant == GameVariant::IllustratedAgonia ? GameVariant::Agonia : o.Variant;
@@ -128,6 +137,9 @@ void StartupDialog::ShowChoices(const GameOptions& o) {
     StatisticsLevel = LevelButton(o.ComputerLevel);
     CheckSlowAnimation(o.SlowAnimation);
     CheckShowHands(o.ShowHandsAtDealEnd);
+    CheckShowWhatHappens(o.ShowWhatHappens);
+    // Shown as this start has it, which is no click of the player's.
+    SpeakTable = o.SpeakTable;
     CheckWindowed(!o.FullScreen);
 }
 
@@ -170,6 +182,8 @@ GameOptions StartupDialog::OnStart() {
 
     o.SlowAnimation = SlowAnimation;
     o.ShowHandsAtDealEnd = ShowHands;
+    o.ShowWhatHappens = ShowWhatHappens;
+    o.SpeakTable = SpeakTable;
     for (int i = 0; i < kLevelChoices; ++i)
         if (LevelChosen[i]) o.ComputerLevel = kLevelChoiceLevels[size_t(i)];
 

@@ -69,6 +69,13 @@ class StartupDialog {  // frmStartup
     bool ShowHands = true;       // "Show the hands when a deal ends"
     bool Windowed = false;       // "Windowed": Check2
     bool UseVidMem = false;      // "Use VidMem" (hidden): Check1
+    // "Show what happens": captions on the felt, the turn marker, the card counts.
+    bool ShowWhatHappens = true;
+    // "Speak the table": checked while this start speaks (the setting "auto" speaks while a
+    // screen reader runs). The player's own click on it is kept in SpeakTableClicked: it
+    // makes the setting yes or no.
+    bool SpeakTable = false;
+    bool SpeakTableClicked = false;
 
     // "Resume", beside "Start", while a match left unfinished is kept; the label says which.
     bool ResumeOffered = false;
@@ -104,6 +111,9 @@ class StartupDialog {  // frmStartup
     void CheckSlowAnimation(bool checked);
     void CheckWindowed(bool checked);
     void CheckShowHands(bool checked);
+    void CheckShowWhatHappens(bool checked);
+    // The player's click on "Speak the table".
+    void CheckSpeakTable(bool checked);
     // Sets every control to the options (those of the last start, or the command line's).
     void ShowChoices(const GameOptions& options);
 

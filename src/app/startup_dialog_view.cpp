@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/dialog_texts.h"
+#include "app/spoken_controls.h"
 #include "platform/ui_scale.h"
 
 namespace tarrabel {
@@ -23,19 +24,60 @@ std::string Str(std::string_view s) {
     return std::string(s);
 }
 
+// What the speech says of each kind of control.
+SpokenControl Choice(std::string_view caption, std::string_view group, bool selected) {
+    SpokenControl c;
+    c.Kind = ControlKind::Choice;
+    c.Caption = caption;
+    c.Group = group;
+    c.On = selected;
+    return c;
+}
+SpokenControl CheckBox(std::string_view caption, bool checked) {
+    SpokenControl c;
+    c.Kind = ControlKind::CheckBox;
+    c.Caption = caption;
+    c.On = checked;
+    return c;
+}
+SpokenControl Button(std::string_view caption, std::string_view detail = {}) {
+    SpokenControl c;
+    c.Kind = ControlKind::Button;
+    c.Caption = caption;
+    c.Detail = detail;
+    return c;
+}
+
 // ---- the keyboard -------------------------------------------------------------------------
 //
 // ImGui moves the focus between the controls with the arrow keys and presses the focused one
 // with Space. Its Tab (in 1.86) visits text fields only, and the dialog has none; so the view
 // lists its controls in reading order as it draws them (the tabs, the page's controls, the
-// text of a page, Start, Exit) and moves the focus along that list on Tab and Shift+Tab.
+// text of a page, Start, Exit) and moves the focus along that list on Tab and Shift+Tab. Each
+// control is listed with what the speech says of it.
 class TabOrder {
   public:
+    struct Stop {
+        ImGuiID Id;
+        ImGuiWindow* Window;
+        ImRect Rect;  // where the focus frame goes, on the screen
+        SpokenControl Said;
+    };
+
     // The control just drawn takes the next place; a disabled one is passed by, as the
     // arrow keys pass it by. The tabs come first: the open tab's page is drawn before the
     // tabs to its right.
-    void Add() { Add(stops_); }
-    void AddTab() { Add(tabs_); }
+    void Add(const SpokenControl& said) { Add(stops_, said); }
+    void AddTab(const SpokenControl& said) { Add(tabs_, said); }
+
+    // The control under the keyboard frame; null when the frame is on none of them.
+    const Stop* Focused() const {
+        const ImGuiID focused = FocusedId();
+        for (const std::vector<Stop>* list : {&tabs_, &stops_})
+            for (const Stop& stop : *list)
+                if (stop.Id == focused) return &stop;
+        return nullptr;
+    }
 
     // On Tab the focus goes to the next control, on Shift+Tab to the one before, round the
     // ends; with the focus nowhere yet, to the first or the last. Ctrl+Tab is left to ImGui.
@@ -44,10 +86,7 @@ class TabOrder {
         if (io.KeyCtrl || !ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Tab))) return;
         std::vector<Stop> stops = tabs_;
         stops.insert(stops.end(), stops_.begin(), stops_.end());
-        const ImGuiContext& g = *GImGui;
-        // Inside a text page the focus is the page's own (its item in the page around it).
-        const ImGuiID focused =
-            g.NavId != 0 ? g.NavId : (g.NavWindow ? g.NavWindow->ChildId : ImGuiID(0));
+        const ImGuiID focused = FocusedId();
         const int count = int(stops.size());
         if (count == 0) return;
         int at = -1;
@@ -68,15 +107,15 @@ class TabOrder {
     }
 
   private:
-    struct Stop {
-        ImGuiID Id;
-        ImGuiWindow* Window;
-        ImRect Rect;  // where the focus frame goes, on the screen
-    };
-    static void Add(std::vector<Stop>& list) {
+    // Inside a text page the focus is the page's own (its item in the page around it).
+    static ImGuiID FocusedId() {
+        const ImGuiContext& g = *GImGui;
+        return g.NavId != 0 ? g.NavId : (g.NavWindow ? g.NavWindow->ChildId : ImGuiID(0));
+    }
+    static void Add(std::vector<Stop>& list, const SpokenControl& said) {
         const ImGuiLastItemData& item = GImGui->LastItemData;
         if (item.ID == 0 || (item.InFlags & ImGuiItemFlags_Disabled)) return;
-        list.push_back({item.ID, GImGui->CurrentWindow, item.NavRect});
+        list.push_back({item.ID, GImGui->CurrentWindow, item.NavRect, said});
     }
 
     std::vector<Stop> tabs_, stops_;
@@ -84,8 +123,10 @@ class TabOrder {
 
 // A page of text. Its frame is one control: Space on it lets the arrow keys (and Page Up,
 // Page Down) scroll the text, Escape steps back out. Answers whether the keys are in it.
-bool TextPage(const char* id, const dialog::TextSection* sections, size_t count, TabOrder& order) {
-    ImGui::BeginChild(id, ImVec2(0, 0), true);
+bool TextPage(std::string_view caption, const dialog::TextSection* sections, size_t count,
+              TabOrder& order) {
+    const std::string id = Str(caption);
+    ImGui::BeginChild(id.c_str(), ImVec2(0, 0), true);
     const bool reading = ImGui::IsWindowFocused();
     for (size_t i = 0; i < count; ++i) {
         const dialog::TextSection& s = sections[i];
@@ -116,7 +157,13 @@ bool TextPage(const char* id, const dialog::TextSection* sections, size_t count,
         ImGui::Spacing();
     }
     ImGui::EndChild();
-    order.Add();  // a page short enough to need no scrolling is no control
+    // A page short enough to need no scrolling is no control. The frame on it reads it out.
+    SpokenControl said;
+    said.Kind = ControlKind::TextPage;
+    said.Caption = caption;
+    said.Sections = sections;
+    said.SectionCount = count;
+    order.Add(said);
     return reading;
 }
 
@@ -128,7 +175,7 @@ void DeckPage(StartupDialog& d, const StartupDialogLook& look, TabOrder& order) 
         const dialog::DeckOptionText& t = dialog::kDeckOptions[size_t(i)];
         const auto deck = StartupDialog::Deck(i);
         if (ImGui::RadioButton(Str(t.Caption).c_str(), d.SelectedDeck == deck)) d.ChooseDeck(deck);
-        order.Add();
+        order.Add(Choice(t.Spoken, dialog::kSpokenDeckGroup, d.SelectedDeck == deck));
         ImGui::Indent(32 * s);
         ImGui::TextDisabled("%s", Str(t.Label).c_str());
         ImGui::Unindent(32 * s);
@@ -142,7 +189,7 @@ void DeckPage(StartupDialog& d, const StartupDialogLook& look, TabOrder& order) 
     bool fourColour = d.FourColourSuits;
     if (ImGui::Checkbox(Str(dialog::kFourColourCaption).c_str(), &fourColour))
         d.CheckFourColourSuits(fourColour);
-    order.Add();
+    order.Add(CheckBox(dialog::kFourColourCaption, d.FourColourSuits));
     ImGui::PushTextWrapPos(left + std::round(180 * s));
     ImGui::TextDisabled("%s", Str(dialog::kFourColourDescription).c_str());
     ImGui::PopTextWrapPos();
@@ -165,7 +212,7 @@ void OptionsPage(StartupDialog& d, float s, TabOrder& order) {
         const dialog::VariantOptionText& t = dialog::kGameTexts[size_t(i)];
         // Each game with its description beside it, so that the page fits without scrolling.
         if (ImGui::RadioButton(Str(t.Caption).c_str(), d.GameChosen[size_t(i)])) d.ChooseGame(i);
-        order.Add();
+        order.Add(Choice(t.Caption, dialog::kSpokenGameGroup, d.GameChosen[size_t(i)]));
         ImGui::SameLine(column);
         ImGui::TextDisabled("%s", Str(t.Description).c_str());
         if (i == 2) {
@@ -175,7 +222,7 @@ void OptionsPage(StartupDialog& d, float s, TabOrder& order) {
             bool illustrated = d.IllustratedAgonia;
             if (ImGui::Checkbox(Str(dialog::kIllustratedAgoniaCaption).c_str(), &illustrated))
                 d.CheckIllustratedAgonia(illustrated);
-            order.Add();
+            order.Add(CheckBox(dialog::kIllustratedAgoniaCaption, d.IllustratedAgonia));
             ImGui::EndDisabled();
             ImGui::Unindent(32 * s);
             ImGui::SameLine(column);
@@ -193,7 +240,8 @@ void OptionsPage(StartupDialog& d, float s, TabOrder& order) {
         if (ImGui::RadioButton(Str(dialog::kLevelCaptions[size_t(i)]).c_str(),
                                d.LevelChosen[size_t(i)]))
             d.ChooseLevel(i);
-        order.Add();
+        order.Add(Choice(dialog::kLevelCaptions[size_t(i)], dialog::kSpokenLevelGroup,
+                         d.LevelChosen[size_t(i)]));
     }
     ImGui::Indent(32 * s);
     ImGui::TextDisabled("%s", Str(dialog::kLevelDescription).c_str());
@@ -204,22 +252,31 @@ void OptionsPage(StartupDialog& d, float s, TabOrder& order) {
     bool slow = d.SlowAnimation;
     if (ImGui::Checkbox(Str(dialog::kSlowAnimationCaption).c_str(), &slow))
         d.CheckSlowAnimation(slow);
-    order.Add();
-    ImGui::Indent(32 * s);
+    order.Add(CheckBox(dialog::kSlowAnimationCaption, d.SlowAnimation));
+    // Its description beside it, in the games' description column, and two boxes to a
+    // line below, so that the page needs no scrolling.
+    ImGui::SameLine(column);
     ImGui::TextWrapped("%s", Str(dialog::kSlowAnimationDescription).c_str());
-    ImGui::Unindent(32 * s);
-    // Two boxes on one line, so that the page needs no scrolling.
     bool showHands = d.ShowHands;
     if (ImGui::Checkbox(Str(dialog::kShowHandsCaption).c_str(), &showHands))
         d.CheckShowHands(showHands);
-    order.Add();
+    order.Add(CheckBox(dialog::kShowHandsCaption, d.ShowHands));
     if (StartupDialog::kWindowedVisible) {
         ImGui::SameLine(2 * column);
         bool windowed = d.Windowed;
         if (ImGui::Checkbox(Str(dialog::kWindowedCaption).c_str(), &windowed))
             d.CheckWindowed(windowed);
-        order.Add();
+        order.Add(CheckBox(dialog::kWindowedCaption, d.Windowed));
     }
+    // The table in words.
+    bool showWhatHappens = d.ShowWhatHappens;
+    if (ImGui::Checkbox(Str(dialog::kShowWhatHappensCaption).c_str(), &showWhatHappens))
+        d.CheckShowWhatHappens(showWhatHappens);
+    order.Add(CheckBox(dialog::kShowWhatHappensCaption, d.ShowWhatHappens));
+    ImGui::SameLine(2 * column);
+    bool speak = d.SpeakTable;
+    if (ImGui::Checkbox(Str(dialog::kSpeakTableCaption).c_str(), &speak)) d.CheckSpeakTable(speak);
+    order.Add(CheckBox(dialog::kSpeakTableCaption, d.SpeakTable));
 }
 
 // The results of every game at one level, the level chosen by its buttons above them, and
@@ -231,7 +288,8 @@ void StatisticsPage(StartupDialog& d, float s, TabOrder& order) {
         ImGui::SameLine(i == 0 ? kDescriptionColumn * s : 0.0f, i == 0 ? -1.0f : 24.0f * s);
         const std::string id = Str(dialog::kLevelCaptions[size_t(i)]) + "##results";
         if (ImGui::RadioButton(id.c_str(), d.StatisticsLevel == i)) d.ChooseStatisticsLevel(i);
-        order.Add();
+        order.Add(Choice(dialog::kLevelCaptions[size_t(i)], dialog::kSpokenStatisticsLevelGroup,
+                         d.StatisticsLevel == i));
     }
     ImGui::Spacing();
     const AiLevel level = StartupDialog::kLevelChoiceLevels[size_t(d.StatisticsLevel)];
@@ -298,14 +356,14 @@ void StatisticsPage(StartupDialog& d, float s, TabOrder& order) {
             ImGui::SetFocusID(ImGui::GetItemID(), ImGui::GetCurrentWindow());
             memory.SetBool(askedKey, false);
         }
-        order.Add();
+        order.Add(Button(dialog::kResetCaption));
         return;
     }
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(Str(dialog::kResetQuestion).c_str());
     if (ImGui::Button(Str(dialog::kResetYesCaption).c_str(), ImVec2(std::round(120 * s), 0)))
         d.AnswerReset(true);
-    order.Add();
+    order.Add(Button(dialog::kResetYesCaption));
     ImGui::SameLine();
     if (ImGui::Button(Str(dialog::kResetNoCaption).c_str(), ImVec2(std::round(120 * s), 0)))
         d.AnswerReset(false);
@@ -316,7 +374,46 @@ void StatisticsPage(StartupDialog& d, float s, TabOrder& order) {
         GImGui->NavDisableHighlight = false;
         memory.SetBool(askedKey, true);
     }
-    order.Add();
+    order.Add(Button(dialog::kResetNoCaption));
+}
+
+// ---- the dialog spoken ---------------------------------------------------------------------
+
+// Says the control under the keyboard frame when the frame has come onto it or its state has
+// changed since the last frame (the dialog's title before the first one), and the Reset
+// question when it is asked. What was said last is kept with the window.
+void SayWhatChanged(const StartupDialog& d, const TabOrder& order, const StartupDialogLook& look) {
+    const auto say = [&look](std::string_view text, platform::SpeechPriority priority) {
+        if (look.Say) look.Say(text, priority);
+    };
+    ImGuiStorage& memory = *ImGui::GetStateStorage();
+    const ImGuiID questionKey = ImGui::GetID("question said");
+    const ImGuiID openedKey = ImGui::GetID("opening said");
+    const ImGuiID focusKey = ImGui::GetID("focus said");
+    const ImGuiID sentenceKey = ImGui::GetID("sentence said");
+    // The question before the answer the frame moves onto with it.
+    if (d.ResetAsked && !memory.GetBool(questionKey))
+        say(dialog::kResetQuestion, platform::SpeechPriority::Message);
+    memory.SetBool(questionKey, d.ResetAsked);
+
+    const TabOrder::Stop* focused = order.Focused();
+    if (!focused) return;
+    const bool moved = ImGuiID(memory.GetInt(focusKey)) != focused->Id;
+    // A page of text stays as it is under the frame: its long text is put together only when
+    // the frame comes onto it.
+    if (!moved && focused->Said.Kind == ControlKind::TextPage) return;
+    const std::string sentence = SpokenSentence(focused->Said);
+    const ImGuiID heard = ImHashStr(sentence.data(), sentence.size());
+    if (!moved && ImGuiID(memory.GetInt(sentenceKey)) == heard) return;
+    memory.SetInt(focusKey, int(focused->Id));
+    memory.SetInt(sentenceKey, int(heard));
+    if (!memory.GetBool(openedKey)) {
+        memory.SetBool(openedKey, true);
+        say(FillIn(dialog::kSpokenDialogOpened, {{"control", sentence}}),
+            platform::SpeechPriority::Text);
+        return;
+    }
+    say(sentence, platform::SpeechPriority::Text);
 }
 
 }  // namespace
@@ -379,7 +476,12 @@ std::optional<GameOptions> DrawStartupDialog(StartupDialog& d, const StartupDial
             const std::string caption = Str(dialog::kTabCaptions[size_t(tab)]);
             const bool open = ImGui::BeginTabItem(
                 caption.c_str(), nullptr, tab == tabByKeys ? ImGuiTabItemFlags_SetSelected : 0);
-            order.AddTab();
+            SpokenControl said;
+            said.Kind = ControlKind::Tab;
+            said.Caption = dialog::kTabCaptions[size_t(tab)];
+            said.Position = tab + 1;
+            said.Count = StartupDialog::kTabCount;
+            order.AddTab(said);
             memory.SetInt(tabKeys[size_t(tab)], int(ImGui::GetItemID()));
             if (!open) continue;
             if (d.CurrentTab != tab) d.ClickTab(tab);
@@ -389,13 +491,13 @@ std::optional<GameOptions> DrawStartupDialog(StartupDialog& d, const StartupDial
                               ImGuiWindowFlags_NavFlattened);
             if (d.PanelVisible(0) && tab == 0) DeckPage(d, look, order);
             if (d.PanelVisible(1) && tab == 1)
-                reading = TextPage("Keys", dialog::kKeysSections.data(),
+                reading = TextPage(dialog::kTabCaptions[1], dialog::kKeysSections.data(),
                                    dialog::kKeysSections.size(), order);
             if (d.PanelVisible(2) && tab == 2)
-                reading = TextPage("Rules", dialog::kRulesSections.data(),
+                reading = TextPage(dialog::kTabCaptions[2], dialog::kRulesSections.data(),
                                    dialog::kRulesSections.size(), order);
             if (d.PanelVisible(3) && tab == 3)
-                reading = TextPage("Credits", dialog::kCreditsSections.data(),
+                reading = TextPage(dialog::kTabCaptions[3], dialog::kCreditsSections.data(),
                                    dialog::kCreditsSections.size(), order);
             if (d.PanelVisible(4) && tab == 4) OptionsPage(d, s, order);
             if (d.PanelVisible(StartupDialog::kStatisticsTab) &&
@@ -431,15 +533,15 @@ std::optional<GameOptions> DrawStartupDialog(StartupDialog& d, const StartupDial
     if (d.ResumeOffered) {
         if (ImGui::Button(Str(dialog::kResumeCaption).c_str(), ImVec2(buttonWidth, 0)))
             d.OnResume();
-        order.Add();
+        order.Add(Button(dialog::kResumeCaption, d.ResumeLabel));
         ImGui::SameLine();
     }
     if (ImGui::Button(Str(dialog::kStartCaption).c_str(), ImVec2(buttonWidth, 0)))
         chosen = d.OnStart();
-    order.Add();
+    order.Add(Button(dialog::kStartCaption));
     ImGui::SameLine();
     if (ImGui::Button(Str(dialog::kExitCaption).c_str(), ImVec2(buttonWidth, 0))) d.OnExit();
-    order.Add();
+    order.Add(Button(dialog::kExitCaption));
 
     // Enter presses the default button wherever the focus is ("Resume" when offered, else
     // "Start"), unless a control
@@ -456,6 +558,7 @@ std::optional<GameOptions> DrawStartupDialog(StartupDialog& d, const StartupDial
             d.OnExit();
     }
     order.MoveFocusOnTab();
+    SayWhatChanged(d, order, look);
     memory.SetBool(readingKey, reading);
     ImGui::End();
     return chosen;

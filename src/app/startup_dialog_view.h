@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/startup_dialog.h"
+#include "platform/speech.h"
 #include "platform/ui_host.h"
 #include "presentation/ui_style.h"
 
@@ -23,10 +26,16 @@ struct StartupDialogLook {
     // PreviewHeight layout units large (the pictures may have more pixels than that).
     std::array<platform::UiTexture, 3> Previews{};
     int PreviewWidth = 0, PreviewHeight = 0;
+    // Hands a sentence to the speech (may stay null: silent): the control under the keyboard
+    // frame with its state whenever the frame comes onto it or the state changes (Text, each
+    // one cutting the last one short), with the dialog's title before it when the dialog
+    // opens; the Reset question (Message) when it is asked.
+    std::function<void(std::string_view text, platform::SpeechPriority priority)> Say;
 };
 
 // One frame of the dialog. Enter is the start button, Escape is "Exit". Answers the game
-// options in the frame the start button is pressed.
+// options in the frame the start button is pressed. Says through look.Say what the keyboard
+// frame comes onto.
 std::optional<GameOptions> DrawStartupDialog(StartupDialog& dialog, const StartupDialogLook& look);
 
 }  // namespace tarrabel

@@ -12,7 +12,8 @@
 namespace tarrabel {
 
 bool RunStartupDialog(platform::Platform& p, const std::string& pakPath, const StartupOffer& offer,
-                      StartupAnswer* answer, GameOptions* chosenOptions, std::string* error) {
+                      StartupAnswer* answer, GameOptions* chosenOptions, std::string* error,
+                      bool* speakTableClicked) {
     *answer = StartupAnswer::Exit;
     std::optional<GameOptions> chosenStorage;
     std::optional<GameOptions>* chosen = &chosenStorage;
@@ -49,7 +50,17 @@ bool RunStartupDialog(platform::Platform& p, const std::string& pakPath, const S
     dialog.ResumeLabel = offer.ResumeLabel;
     dialog.ResumeShortLabel = offer.ResumeShortLabel;
     dialog.Results = offer.Results;
+    // The dialog speaks while "Speak the table" is checked; checked in the dialog, it opens
+    // the voice at its first sentence, and unchecked, it silences what is being said.
+    const auto voice = [&offer]() -> platform::Speech* {
+        return offer.Voice ? offer.Voice() : nullptr;
+    };
+    look.Say = [&dialog, &voice](std::string_view text, platform::SpeechPriority priority) {
+        if (!dialog.SpeakTable) return;
+        if (platform::Speech* speech = voice()) speech->Say(text, priority);
+    };
     while (!dialog.Ended && !dialog.Resumed && !chosen->has_value()) {
+        const bool spoke = dialog.SpeakTable;
         if (!p.BeginUiFrame()) {
             dialog.OnClose();  // the close box, or the process was asked to end
             break;
@@ -68,14 +79,18 @@ bool RunStartupDialog(platform::Platform& p, const std::string& pakPath, const S
         }
         look.Previews = previews[fourColour][size_t(density)];
         *chosen = DrawStartupDialog(dialog, look);
+        if (spoke && !dialog.SpeakTable)
+            if (platform::Speech* speech = voice()) speech->Cancel();
         p.EndUiFrame(kFelt.R, kFelt.G, kFelt.B);
         if (dialog.ResetRequested)
             dialog.ShowResults(offer.ResetResults ? offer.ResetResults() : Statistics{});
     }
     p.StopUi();
+    if (speakTableClicked) *speakTableClicked = dialog.SpeakTableClicked;
     if (dialog.Resumed) {
         *answer = StartupAnswer::Resume;
-        *chosenOptions = dialog.OnStart();  // its window mode counts for the resumed match
+        // Its window mode and the table in words count for the resumed match.
+        *chosenOptions = dialog.OnStart();
     } else if (chosen->has_value()) {
         *answer = StartupAnswer::Start;
         *chosenOptions = **chosen;

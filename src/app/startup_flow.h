@@ -8,6 +8,7 @@
 #include "core/options.h"
 #include "persist/statistics.h"
 #include "platform/platform.h"
+#include "platform/speech.h"
 
 namespace tarrabel {
 
@@ -24,16 +25,22 @@ struct StartupOffer {
     // to show (nothing to clear without it).
     Statistics Results;
     std::function<Statistics()> ResetResults;
+    // The voice the dialog speaks with while "Speak the table" is checked, asked for at the
+    // first sentence then (may stay null, or answer null: the dialog is silent).
+    std::function<platform::Speech*()> Voice;
 };
 
 enum class StartupAnswer : uint8_t { Exit, Start, Resume };
 
 // Opens the window, shows the dialog until the player starts a game, resumes the kept one
 // or leaves ("Exit", Escape or the close box), and answers which, with the options chosen
-// for Start in *chosen. The deck previews are read from the archive at pakPath; without it
+// for Start in *chosen (for Resume: the window mode and the table in words, which the kept
+// match does not keep). *speakTableClicked (may be null) tells whether the player clicked
+// "Speak the table". The deck previews are read from the archive at pakPath; without it
 // the dialog shows none, and the game's start-up reports the archive. False only when no
 // window can be opened, with the message in *error.
 bool RunStartupDialog(platform::Platform& p, const std::string& pakPath, const StartupOffer& offer,
-                      StartupAnswer* answer, GameOptions* chosen, std::string* error);
+                      StartupAnswer* answer, GameOptions* chosen, std::string* error,
+                      bool* speakTableClicked = nullptr);
 
 }  // namespace tarrabel

@@ -21,6 +21,12 @@ namespace {
 
 constexpr int32_t kWaitForInput = 0x7fffffff;
 
+// While the table waits for the voice, the loop looks again this often.
+constexpr int32_t kSpeechPollMs = 40;
+
+// How far the log moves for Page Up and Page Down.
+constexpr int32_t kLogPage = 16;
+
 // The pointer picture is 32 x 32 with its hot spot in the middle.
 constexpr int32_t kPointerSize = 32, kPointerHotSpot = 16;
 
@@ -55,8 +61,11 @@ TableApp::TableApp(platform::Platform& p, const ResourceTree& tree, const TableA
       rng_(config.Seed),
       game_(std::make_unique<Game>()),
       before_(std::make_unique<Game>()),
-      pictures_(std::make_unique<TablePictures>()) {
+      pictures_(std::make_unique<TablePictures>()),
+      words_(std::make_unique<TableWords>()),
+      narratingTrace_(std::make_unique<NarratingTrace>(narrator_, config.Trace)) {
     caption_.reserve(kCaptionSize);
+    words_->ShowWhatHappens = config.Options.ShowWhatHappens;
 }
 
 TableApp::~TableApp() {
@@ -67,7 +76,7 @@ bool TableApp::GameInit(std::string* error) {
     Game& g = *game_;
     if (!secondCore_ && std::thread::hardware_concurrency() >= 2)
         secondCore_ = std::make_unique<ThinkingThread>();
-    const Services io{&clock_, &rng_, &platform_.Sound(), config_.Trace, secondCore_.get()};
+    const Services io{&clock_, &rng_, &platform_.Sound(), narratingTrace_.get(), secondCore_.get()};
     if (config_.Resume) {
         // The kept match where it was left: its clock carries on from its last frame.
         g = *config_.Resume->Table;
@@ -137,11 +146,21 @@ bool TableApp::RunFrame() {
         return true;
     }
 
-    const FrameInput in = platform_.ReadInput();
+    FrameInput in = platform_.ReadInput();
+    HearWordsKeys(in);
+    if (words_->LogOpen) return RunLogFrame(in);
+    // The Escape that closed the log does not leave the game while it is held.
+    if (escapeHeldAfterLog_) {
+        escapeHeldAfterLog_ = in.EscapeDown;
+        in.EscapeDown = false;
+    }
+    in.WaitForSpeech = SpeechHolds();
     std::memcpy(static_cast<void*>(before_.get()), &g, sizeof(Game));
     clock_.Set(int32_t(platform_.TicksMs()) + tickOffset_);
     if (RunGameFrame(g, in) == FrameResult::Quit) return false;
     if (config_.Recorder) config_.Recorder->FrameTaken(g, clock_.TickMs(), in, rng_.State());
+    narrator_.FrameEnded(g);
+    words_->TurnSeat = SeatToAct(g);
 
     // F11 or Alt+Return may have switched the mode since the last frame: the options follow
     // the mode in force, which is the one to remember for the next start.
@@ -228,6 +247,7 @@ void TableApp::ListFrame() {
     }
     TableCanvas canvas{pics, list_};
     DrawTable(g, canvas, platform_.SecondsOfDay());
+    DrawTableWords(g, *words_, canvas, int32_t(platform_.TicksMs()));
     // Over the rules the pointer has nothing to do (the table does not take clicks then),
     // and would sit on the text.
     if (!g.RulesShown)
@@ -277,6 +297,13 @@ int32_t TableApp::ComputeIdleTimeout(bool changed, const FrameInput& in) {
         const int64_t left = int64_t(g.PauseLength) - int64_t(elapsed);
         timeout = std::max<int64_t>(0, left);
     }
+    // The captions fade and the card counts go by themselves; the voice says when it is done.
+    const int32_t now = int32_t(platform_.TicksMs());
+    const int32_t captionChange = words_->Caption.NextChangeMs(now);
+    if (captionChange >= 0) timeout = std::min<int64_t>(timeout, std::max(1, captionChange - now));
+    if (words_->CountsShownUntilMs - now > 0)
+        timeout = std::min<int64_t>(timeout, words_->CountsShownUntilMs - now);
+    if (speechWaiting_) timeout = std::min<int64_t>(timeout, kSpeechPollMs);
     if (g.Focus.Hinting) {  // the hint's frame goes when its time is up
         const int64_t left = int64_t(g.Focus.HintEndsAt) - int64_t(platform_.TicksMs());
         timeout = std::min(timeout, std::max<int64_t>(0, left));
@@ -285,6 +312,121 @@ int32_t TableApp::ComputeIdleTimeout(bool changed, const FrameInput& in) {
     const int64_t toNextMinute = int64_t(std::ceil((60.0 - std::fmod(seconds, 60.0)) * 1000.0));
     timeout = std::min(timeout, std::max<int64_t>(1, toNextMinute));
     return int32_t(timeout);
+}
+
+// ---- the table in words ---------------------------------------------------------------------
+
+void TableApp::WordsSink::Said(const Sentence& s) {
+    TableWords& words = *app_.words_;
+    const Game& g = *app_.game_;
+    const int32_t now = int32_t(app_.platform_.TicksMs());
+    if (s.Kind != SentenceKind::Focus) {
+        // A new deal starts a new page of the log; the last deal's stays readable.
+        if (g.DealsStarted != app_.loggedDeal_) {
+            if (app_.loggedDeal_ >= 0) words.Log.NewDeal();
+            app_.loggedDeal_ = g.DealsStarted;
+            words.LogScroll = 0;
+        }
+        words.Log.Add(s.View());
+        if (words.ShowWhatHappens) words.Caption.Show(s.View(), now);
+    }
+    if (app_.config_.Speech && app_.config_.Options.SpeakTable)
+        app_.config_.Speech->Say(s.View(), s.Kind == SentenceKind::Focus
+                                               ? platform::SpeechPriority::Text
+                                               : platform::SpeechPriority::Message);
+}
+
+void TableApp::HearWordsKeys(FrameInput& in) {
+    std::array<TableKey, FrameInput::kMaxKeys> keys{};
+    const int n = TakeWordsKeys(in, keys);
+    TableWords& words = *words_;
+    const Game& g = *game_;
+    for (int k = 0; k < n; ++k) {
+        switch (keys[size_t(k)]) {
+            case TableKey::Log:
+                words.LogOpen = !words.LogOpen;
+                words.LogScroll = 0;
+                words.LogShowsPreviousDeal = false;
+                break;
+            case TableKey::PageUp:
+                if (words.LogOpen) ScrollLog(words, kLogPage);
+                break;
+            case TableKey::PageDown:
+                if (words.LogOpen) ScrollLog(words, -kLogPage);
+                break;
+            case TableKey::AskCounts:
+                // The counts show beside the hands for a while, and are said.
+                words.CountsShownUntilMs = int32_t(platform_.TicksMs()) + Captions::kShownMs;
+                narrator_.Answer(g, keys[size_t(k)]);
+                break;
+            default:
+                narrator_.Answer(g, keys[size_t(k)]);
+                break;
+        }
+    }
+}
+
+// A frame while the log is open: the game waits (as it does under the rules page); the
+// arrows, Page Up and Down and the wheel scroll, Left and Right turn between this deal and
+// the last, Escape or L closes it.
+bool TableApp::RunLogFrame(const FrameInput& in) {
+    TableWords& words = *words_;
+    for (int k = 0; k < in.KeyCount; ++k) {
+        switch (in.Keys[size_t(k)]) {
+            case TableKey::Up:
+                ScrollLog(words, 1);
+                break;
+            case TableKey::Down:
+                ScrollLog(words, -1);
+                break;
+            case TableKey::Home:
+                ScrollLog(words, PlayLog::kMaxLines * 4);
+                break;
+            case TableKey::End:
+                ScrollLog(words, -PlayLog::kMaxLines * 4);
+                break;
+            case TableKey::Left:
+            case TableKey::Right:
+                words.LogShowsPreviousDeal = !words.LogShowsPreviousDeal;
+                words.LogScroll = 0;
+                break;
+            default:
+                break;
+        }
+    }
+    if (in.Wheel != 0) ScrollLog(words, in.Wheel * 3);
+    if (in.EscapeDown && !escapeHeldAfterLog_) {
+        words.LogOpen = false;
+        escapeHeldAfterLog_ = true;
+    }
+    if (!in.EscapeDown) escapeHeldAfterLog_ = false;
+    if (!config_.Options.FullScreen) UpdateCaption();
+    ComposeFrame();
+    platform_.Present(back_, *redrawn_);
+    // Nothing moves at the table until the log is closed.
+    idleTimeoutMs_ = config_.IdleWait && in.KeyCount == 0 && in.Wheel == 0 && !in.EscapeDown
+                         ? kWaitForInput
+                         : -1;
+    lastInput_ = in;
+    if (config_.Recorder) config_.Recorder->Waiting(*game_);
+    return true;
+}
+
+// Whether the next player waits for the voice: the last move is still being said. A voice
+// that never says it has finished is waited for kLongestSpeechWaitMs at most.
+bool TableApp::SpeechHolds() {
+    platform::Speech* speech = config_.Speech;
+    const bool pending = speech && config_.Options.SpeakTable && speech->MessagesPending() > 0;
+    const uint32_t now = platform_.TicksMs();
+    if (!pending) {
+        speechWaiting_ = false;
+        return false;
+    }
+    if (!speechWaiting_) {
+        speechWaiting_ = true;
+        speechWaitSince_ = now;
+    }
+    return now - speechWaitSince_ < uint32_t(kLongestSpeechWaitMs);
 }
 
 std::optional<platform::WindowGeometry> TableApp::WindowPlace() const {

@@ -12,11 +12,14 @@
 
 #include "ai/thinking_thread.h"
 #include "core/game.h"
+#include "narration/narrator.h"
 #include "persist/kept_match.h"
 #include "platform/platform.h"
+#include "platform/speech.h"
 #include "presentation/draw_list.h"
 #include "presentation/frame_damage.h"
 #include "presentation/pictures.h"
+#include "presentation/table_words.h"
 #include "resources/unpack.h"
 #include "session/frame.h"
 
@@ -42,6 +45,8 @@ struct TableAppConfig {
     const ReplayedMatch* Resume = nullptr;
     // Where the window opens when windowed: where the player left it last time.
     std::optional<platform::WindowGeometry> Window;
+    // The game's voice when the player wants the table spoken (may stay null: silent).
+    platform::Speech* Speech = nullptr;
 };
 
 // Hears the table run, for keeping the match: every frame the game took, with the clock's
@@ -91,10 +96,25 @@ class TableApp {
     // go back to a window; nothing without a window.
     std::optional<platform::WindowGeometry> WindowPlace() const;
     const TablePictures& Pictures() const { return *pictures_; }
+    // The table in words as the screen shows it: the log, the captions, the turn marker.
+    const TableWords& Words() const { return *words_; }
     float Fps() const { return fps_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
 
   private:
+    // Where the narrator's sentences go: the log, the caption line and the voice.
+    class WordsSink final : public SentenceSink {
+      public:
+        explicit WordsSink(TableApp& app) : app_(app) {}
+        void Said(const Sentence& s) override;
+
+      private:
+        TableApp& app_;
+    };
+    // The keys of the table in words; answers false when the log is open (no game frame).
+    void HearWordsKeys(FrameInput& in);
+    bool RunLogFrame(const FrameInput& in);
+    bool SpeechHolds();
     void ComposeFrame();
     void ListFrame();
     int32_t WantedDensity();
@@ -136,6 +156,19 @@ class TableApp {
     float fps_ = 0;
     int64_t framesDrawn_ = 0;
     std::string caption_;
+
+    // The table in words. The narrator hears every event on its way to the trace.
+    std::unique_ptr<TableWords> words_;
+    WordsSink wordsSink_{*this};
+    Narrator narrator_{wordsSink_};
+    std::unique_ptr<NarratingTrace> narratingTrace_;
+    int32_t loggedDeal_ = -1;          // the deal the log's current page belongs to
+    bool escapeHeldAfterLog_ = false;  // the Escape that closed the log is still down
+    // The table waits for the last move to be spoken, but not for ever: a voice that never
+    // says it has finished costs at most kLongestSpeechWaitMs.
+    static constexpr int32_t kLongestSpeechWaitMs = 8000;
+    bool speechWaiting_ = false;
+    uint32_t speechWaitSince_ = 0;
 
     int32_t idleTimeoutMs_ = -1;
     FrameInput lastInput_;

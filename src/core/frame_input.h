@@ -31,6 +31,18 @@ enum class TableKey : uint8_t {
     LetterC,
     LetterS,
     Other,  // any other key: it turns the score page
+    // The keys of the table in words, after Other so that the keys a kept match recorded
+    // keep their codes. The game itself never sees them: the table screen answers them
+    // (narration/asking_keys.h) and takes them out of the frame's input.
+    PageUp,
+    PageDown,
+    Log,        // L: the play log
+    AskPile,    // T: the top of the pile and what may follow it
+    AskHand,    // Y: the person's whole hand, in order
+    AskCounts,  // N: each player's card count
+    AskTotals,  // M: the match totals
+    AskTurn,    // W: whose turn it is, and which way play goes
+    Repeat,     // A: the last sentence again
 };
 
 struct FrameInput {
@@ -41,6 +53,11 @@ struct FrameInput {
     bool LeftDown = false;
     bool RightDown = false;
     int32_t MouseX = 0, MouseY = 0;  // table coordinates, clamped to the table
+    int8_t Wheel = 0;                // the mouse wheel's steps since the last frame, up > 0
+
+    // The game is speaking the last move: the next player waits for it to be said, as at a
+    // real table. Part of the input, so a kept match replays the same waits.
+    bool WaitForSpeech = false;
 
     // Keys pressed since the last frame, oldest first (a held arrow repeats).
     static constexpr int kMaxKeys = 8;

@@ -36,6 +36,12 @@ struct GameOptions {
     // When a deal ends, the computer players' cards turn face up where they lie before the
     // score page ("Show the hands when a deal ends").
     bool ShowHandsAtDealEnd = true;
+    // The table in words on the felt: a caption of what just happened, a marker at the seat
+    // whose turn it is, each hand's card count on request ("Show what happens").
+    bool ShowWhatHappens = true;
+    // The table spoken through the desktop's speech service ("Speak the table", --speak):
+    // the choice in force for this start.
+    bool SpeakTable = false;
     AiLevel ComputerLevel = AiLevel::Standard;  // seats 1 to 3
     bool FullScreen = true;
     bool UseVidMem = false;

@@ -21,9 +21,11 @@ constexpr int64_t kMostFrames = 20'000'000;
 // Each frame is one token, its tick step in milliseconds; a run of equal steps is written
 // once with its count ("16*40"). A change of input comes as a token of its own before the
 // frame it starts at: "@" then the held buttons and keys (E Escape, P pause, L left, R
-// right; "-" none), the pointer's x and y, and the keys pressed in that frame, one letter
-// each ("a" the first TableKey): "@L,412,530," or "@-,400,300,cd".
+// right; W: the table waits for the speech; "-" none), the pointer's x and y, and the keys
+// pressed in that frame, one letter each ("a" the first TableKey): "@L,412,530," or
+// "@-,400,300,cd".
 
+// The keys of the table in words come after Other and never reach the game: none is kept.
 constexpr int kKeyValues = int(TableKey::Other) + 1;
 
 void AppendInput(std::string& out, const FrameInput& in) {
@@ -33,6 +35,7 @@ void AppendInput(std::string& out, const FrameInput& in) {
     if (in.PauseKeyDown) out += 'P';
     if (in.LeftDown) out += 'L';
     if (in.RightDown) out += 'R';
+    if (in.WaitForSpeech) out += 'W';
     if (out.size() == flagsAt) out += '-';
     out += ',' + std::to_string(in.MouseX) + ',' + std::to_string(in.MouseY) + ',';
     for (int k = 0; k < in.KeyCount; ++k)
@@ -42,7 +45,7 @@ void AppendInput(std::string& out, const FrameInput& in) {
 bool SameInput(const FrameInput& a, const FrameInput& b) {
     if (a.EscapeDown != b.EscapeDown || a.PauseKeyDown != b.PauseKeyDown ||
         a.LeftDown != b.LeftDown || a.RightDown != b.RightDown || a.MouseX != b.MouseX ||
-        a.MouseY != b.MouseY || a.KeyCount != b.KeyCount)
+        a.MouseY != b.MouseY || a.KeyCount != b.KeyCount || a.WaitForSpeech != b.WaitForSpeech)
         return false;
     for (int k = 0; k < a.KeyCount; ++k)
         if (a.Keys[size_t(k)] != b.Keys[size_t(k)]) return false;
@@ -87,6 +90,7 @@ bool ReadInputToken(std::string_view token, FrameInput* in) {
                          : f == 'P' ? &in->PauseKeyDown
                          : f == 'L' ? &in->LeftDown
                          : f == 'R' ? &in->RightDown
+                         : f == 'W' ? &in->WaitForSpeech
                                     : nullptr;
             if (!held || *held) return false;
             *held = true;
@@ -222,6 +226,8 @@ constexpr HeaderField kHeader[] = {
     {"show_hands",
      [](const KeptMatch& k) { return std::string(YesNo(k.Options.ShowHandsAtDealEnd)); },
      [](std::string_view v, KeptMatch& k) { return ReadYesNo(v, &k.Options.ShowHandsAtDealEnd); }},
+    // "Show what happens" and "Speak the table" are not kept: they change nothing of the
+    // rules, and a resumed match shows and speaks as the start that resumes it says.
     {"full_screen",
      [](const KeptMatch& k) { return std::string(YesNo(k.Options.FullScreen)); },
      [](std::string_view v, KeptMatch& k) { return ReadYesNo(v, &k.Options.FullScreen); }},

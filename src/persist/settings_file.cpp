@@ -10,10 +10,23 @@ namespace {
 // Longer lines are no one's settings: a damaged or foreign file.
 constexpr size_t kLongestLine = 1024;
 
-enum class Key { Game, Deck, Level, SlowAnimation, Windowed, FourColourSuits, ShowHands, Window };
-constexpr std::array<std::string_view, 8> kKeyNames = {
-    "game",       "deck",  "level", "slow_animation", "windowed", "four_colour_suits",
-    "show_hands", "window"};
+enum class Key {
+    Game,
+    Deck,
+    Level,
+    SlowAnimation,
+    Windowed,
+    FourColourSuits,
+    ShowHands,
+    ShowWhatHappens,
+    Speak,
+    Window
+};
+constexpr std::array<std::string_view, 10> kKeyNames = {"game",       "deck",
+                                                        "level",      "slow_animation",
+                                                        "windowed",   "four_colour_suits",
+                                                        "show_hands", "show_what_happens",
+                                                        "speak",      "window"};
 
 constexpr int32_t kSmallestWindow = 100;
 constexpr int32_t kLargestWindow = 16384;
@@ -176,7 +189,8 @@ bool SetFromValue(Settings& s, Key key, std::string_view value, std::string* why
         case Key::SlowAnimation:
         case Key::Windowed:
         case Key::FourColourSuits:
-        case Key::ShowHands: {
+        case Key::ShowHands:
+        case Key::ShowWhatHappens: {
             const std::optional<bool> yes = YesOrNo(value);
             if (!yes) {
                 *why = "the value is neither yes nor no";
@@ -185,8 +199,20 @@ bool SetFromValue(Settings& s, Key key, std::string_view value, std::string* why
             bool& setting = key == Key::SlowAnimation     ? s.SlowAnimation
                             : key == Key::Windowed        ? s.Windowed
                             : key == Key::FourColourSuits ? s.FourColourSuits
-                                                          : s.ShowHands;
+                            : key == Key::ShowHands       ? s.ShowHands
+                                                          : s.ShowWhatHappens;
             setting = *yes;
+            return true;
+        }
+        case Key::Speak: {
+            // "auto", or any spelling of yes and no the other settings take.
+            const int i = IndexOf(kSpeakSettingNames, value);
+            const std::optional<bool> yes = YesOrNo(value);
+            if (i < 0 && !yes) {
+                *why = "the value is neither auto, yes nor no";
+                return false;
+            }
+            s.Speak = i >= 0 ? SpeakSetting(i) : *yes ? SpeakSetting::Yes : SpeakSetting::No;
             return true;
         }
         case Key::Window: {
@@ -288,6 +314,8 @@ std::string FormatSettings(const Settings& s) {
     add(Key::Windowed, YesNo(s.Windowed));
     add(Key::FourColourSuits, YesNo(s.FourColourSuits));
     add(Key::ShowHands, YesNo(s.ShowHands));
+    add(Key::ShowWhatHappens, YesNo(s.ShowWhatHappens));
+    add(Key::Speak, kSpeakSettingNames[size_t(s.Speak)]);
     if (s.Window)
         add(Key::Window, std::to_string(s.Window->Width) + "x" + std::to_string(s.Window->Height) +
                              "+" + std::to_string(s.Window->X) + "+" + std::to_string(s.Window->Y));

@@ -10,6 +10,8 @@
 //   windowed=yes
 //   four_colour_suits=no
 //   show_hands=yes
+//   show_what_happens=yes
+//   speak=auto
 //   window=1024x768+40+30
 #pragma once
 
@@ -31,6 +33,10 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
+// "Speak the table": auto speaks while the desktop says a screen reader is running.
+enum class SpeakSetting : uint8_t { Auto, Yes, No };
+inline constexpr std::string_view kSpeakSettingNames[3] = {"auto", "yes", "no"};
+
 struct Settings {
     GameVariant Variant = GameVariant::Tarrabel;
     std::string_view Deck = kDeckNames[0];  // one of kDeckNames
@@ -38,7 +44,9 @@ struct Settings {
     bool SlowAnimation = false;
     bool Windowed = false;
     bool FourColourSuits = false;
-    bool ShowHands = true;              // the computer players' cards shown when a deal ends
+    bool ShowHands = true;        // the computer players' cards shown when a deal ends
+    bool ShowWhatHappens = true;  // captions, the turn marker and the card counts
+    SpeakSetting Speak = SpeakSetting::Auto;
     std::optional<WindowPlace> Window;  // the window as the player left it, when windowed
     bool operator==(const Settings&) const = default;
 };

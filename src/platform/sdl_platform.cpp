@@ -2,6 +2,7 @@
 // keyboard and mouse from SDL's event queue, and the effects through SDL2_mixer.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +133,7 @@ class SdlPlatform final : public Platform {
     bool leftPressed_ = false, rightPressed_ = false;
     bool escapePressed_ = false, pausePressed_ = false;
     FrameInput keysPressed_;  // the table's keys since the last ReadInput (Keys only)
+    int wheel_ = 0;           // the wheel's steps since the last ReadInput
 
     UiHost ui_;
     WindowPresenter presenter_;
@@ -361,6 +363,13 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
             if (e.button.button == SDL_BUTTON_LEFT) leftPressed_ = true;
             if (e.button.button == SDL_BUTTON_RIGHT) rightPressed_ = true;
             break;
+        case SDL_MOUSEWHEEL:
+            if (!ui_.Attached()) {
+                const int steps =
+                    e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                wheel_ = std::clamp(wheel_ + steps, -100, 100);
+            }
+            break;
         case SDL_KEYDOWN:
             // A quick tap of Escape or P counts like a quick click.
             if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) escapePressed_ = true;
@@ -429,6 +438,8 @@ FrameInput SdlPlatform::ReadInput() {
     in.Keys = keysPressed_.Keys;
     in.KeyCount = keysPressed_.KeyCount;
     keysPressed_.KeyCount = 0;
+    in.Wheel = int8_t(wheel_);
+    wheel_ = 0;
 
     ViewSize view;
     view.TableWidth = settings_.TableWidth;

@@ -29,6 +29,10 @@ std::optional<TableKey> ByPlace(SDL_Scancode s) {
             return TableKey::Enter;
         case SDL_SCANCODE_F1:
             return TableKey::Rules;
+        case SDL_SCANCODE_PAGEUP:
+            return TableKey::PageUp;
+        case SDL_SCANCODE_PAGEDOWN:
+            return TableKey::PageDown;
         case SDL_SCANCODE_1:
         case SDL_SCANCODE_KP_1:
             return TableKey::Digit1;
@@ -60,13 +64,29 @@ std::optional<TableKey> ByName(SDL_Keycode k) {
             return TableKey::LetterC;
         case SDLK_s:
             return TableKey::LetterS;
+        // The table in words: the log and the questions.
+        case SDLK_l:
+            return TableKey::Log;
+        case SDLK_t:
+            return TableKey::AskPile;
+        case SDLK_y:
+            return TableKey::AskHand;
+        case SDLK_n:
+            return TableKey::AskCounts;
+        case SDLK_m:
+            return TableKey::AskTotals;
+        case SDLK_w:
+            return TableKey::AskTurn;
+        case SDLK_a:
+            return TableKey::Repeat;
         default:
             return std::nullopt;
     }
 }
 
 bool Repeats(TableKey k) {
-    return k == TableKey::Left || k == TableKey::Right || k == TableKey::Up || k == TableKey::Down;
+    return k == TableKey::Left || k == TableKey::Right || k == TableKey::Up ||
+           k == TableKey::Down || k == TableKey::PageUp || k == TableKey::PageDown;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/platform.h"
+#include "presentation/utf8_text.h"
 
 namespace tarrabel {
 
@@ -31,25 +32,45 @@ void BitmapFont::SetTransparent(platform::ColorKey key) {
     platform::SetSurfaceColorKey(Picture, key);
 }
 
-platform::Rect BitmapFont::CellRect(int c) const {
-    const int cell = c - 32;
+platform::Rect BitmapFont::RectOfCell(int32_t cell) const {
     const int32_t left = (cell % columns_) * CellWidth, top = (cell / columns_) * CellHeight;
     return {left, top, left + CellWidth, top + CellHeight};
 }
 
+platform::Rect BitmapFont::CellRect(int c) const {
+    return RectOfCell(Blocks.empty() ? c - 32 : CellOfCharacter(Blocks, char32_t(c)));
+}
+
 void BitmapFont::DrawText(DrawList& list, std::string_view text, bool keyed) const {
     const float a = float(Advance());
-    for (size_t i = 0; i < text.size(); ++i)
-        DrawChar(list, int(static_cast<unsigned char>(text[i])), XPos + a * float(i), keyed);
+    if (Blocks.empty()) {
+        for (size_t i = 0; i < text.size(); ++i)
+            DrawChar(list, int(static_cast<unsigned char>(text[i])), XPos + a * float(i), keyed);
+        return;
+    }
+    const int32_t missing = CellOfCharacter(Blocks, kMissingCharacter);
+    size_t at = 0;
+    for (int32_t i = 0; at < text.size(); ++i) {
+        const char32_t c = NextCharacter(text, &at);
+        // The spaces are blank cells, nothing to copy; the control characters have none.
+        if (c <= U' ' || c == 0xA0) continue;
+        const int32_t cell = CellOfCharacter(Blocks, c);
+        DrawCell(list, cell >= 0 ? cell : missing, XPos + a * float(i), keyed);
+    }
 }
 
 void BitmapFont::DrawChar(DrawList& list, int code, float x, bool keyed) const {
     // A code below the space has no cell; one past the picture's last row is refused by
     // the blit, like any rectangle outside the picture.
     if (code < 32) return;
+    DrawCell(list, code - 32, x, keyed);
+}
+
+void BitmapFont::DrawCell(DrawList& list, int32_t cell, float x, bool keyed) const {
+    if (cell < 0) return;
     // Halves round to even, as the rest of the table's positions do.
     const int32_t px = int32_t(std::lrint(x)), py = int32_t(std::lrint(YPos));
-    list.Add(Pixels(), CellRect(code), px, py, keyed);
+    list.Add(Pixels(), RectOfCell(cell), px, py, keyed);
 }
 
 }  // namespace tarrabel

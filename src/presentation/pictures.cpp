@@ -1,12 +1,14 @@
 #include "presentation/pictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "core/game.h"
 #include "platform/picture_load.h"
 #include "platform/platform.h"
+#include "presentation/table_words.h"
 #include "resources/density_names.h"
 #include "resources/four_colour_names.h"
 #include "resources/unpack.h"
@@ -35,12 +37,12 @@ class Loader {
         return PictureFile(s, "res\\bitmaps\\" + bmp, false);
     }
 
-    bool Font(BitmapFont& f, std::string_view relative) {
+    bool Font(BitmapFont& f, std::string_view relative, int cellWidth = kFontCellWidth,
+              int cellHeight = kFontCellHeight, int columns = kFontColumns) {
         const std::string atDensity = PicturePathAt(relative, density_);
         const std::string path = ResourcePath(tree_, atDensity).string();
         f.Density = density_;
-        if (!f.Load(p_, path.empty() ? atDensity : path, kFontCellWidth, kFontCellHeight,
-                    kFontColumns, error_))
+        if (!f.Load(p_, path.empty() ? atDensity : path, cellWidth, cellHeight, columns, error_))
             return false;
         f.SetTransparent(platform::ColorKey::ArtKey);
         return true;
@@ -106,6 +108,94 @@ platform::Surface AmberCopyOf(const platform::Surface& blue) {
         px = uint16_t((red << 11) | (green << 5) | (std::max(0, v / 2 - 24) & 31));
     }
     return amber;
+}
+
+// --- The words font's shades ------------------------------------------------------------
+
+struct Rgb8 {
+    int R, G, B;
+};
+
+Rgb8 Expand(uint16_t px) {
+    const int r = (px >> 11) & 31, g = (px >> 5) & 63, b = px & 31;
+    return {(r * 255 + 15) / 31, (g * 255 + 31) / 63, (b * 255 + 15) / 31};
+}
+
+// A painted pixel never takes the key's value: its green goes up one step instead.
+uint16_t Painted(int r, int g, int b) {
+    const uint16_t px =
+        platform::Rgb565(uint8_t(std::clamp(r, 0, 255)), uint8_t(std::clamp(g, 0, 255)),
+                         uint8_t(std::clamp(b, 0, 255)));
+    return px == platform::kArtKey565 ? uint16_t(px | (1 << 5)) : px;
+}
+
+bool IsKeyed(const platform::Surface& s, uint16_t px) {
+    return s.HasKey && px >= s.KeyLow && px <= s.KeyHigh;
+}
+
+// The cloth's mean colour under the caption line, where the fading captions go.
+Rgb8 FeltUnderCaptions(const platform::Surface& felt, int density) {
+    long sum[3] = {0, 0, 0}, n = 0;
+    for (int32_t y = kCaptionTop * density; y < (kCaptionTop + kWordsCellHeight) * density; ++y)
+        for (int32_t x = kCaptionLeft * density; x < kCaptionRight * density; x += density) {
+            if (y >= felt.Height || x >= felt.Width) continue;
+            const Rgb8 c = Expand(felt.At(x, y));
+            sum[0] += c.R, sum[1] += c.G, sum[2] += c.B, ++n;
+        }
+    if (n == 0) return {kLogPanelColour.R, kLogPanelColour.G, kLogPanelColour.B};
+    return {int(sum[0] / n), int(sum[1] / n), int(sum[2] / n)};
+}
+
+// The font with every painted pixel moved `share` of the way (0..1) towards `target`.
+platform::Surface TintedCopyOf(const platform::Surface& font, Rgb8 target, double share) {
+    platform::Surface copy = font;
+    for (uint16_t& px : copy.Pixels) {
+        if (IsKeyed(copy, px)) continue;
+        const Rgb8 c = Expand(px);
+        px = Painted(int(std::lround(c.R + (target.R - c.R) * share)),
+                     int(std::lround(c.G + (target.G - c.G) * share)),
+                     int(std::lround(c.B + (target.B - c.B) * share)));
+    }
+    return copy;
+}
+
+// The font in gilt: each pixel's share of ink (from the panel's colour, which its soft edges
+// are blended into, to the ivory) laid in gilt instead.
+platform::Surface GiltCopyOf(const platform::Surface& font) {
+    auto light = [](int r, int g, int b) { return 2 * r + 5 * g + b; };
+    const WordsColour ink = kWordsInk, panel = kLogPanelColour, gilt = kWordsGilt;
+    const double from = light(panel.R, panel.G, panel.B), to = light(ink.R, ink.G, ink.B);
+    platform::Surface copy = font;
+    for (uint16_t& px : copy.Pixels) {
+        if (IsKeyed(copy, px)) continue;
+        const Rgb8 c = Expand(px);
+        const double t = std::clamp((light(c.R, c.G, c.B) - from) / (to - from), 0.0, 1.0);
+        px = Painted(int(std::lround(panel.R + (gilt.R - panel.R) * t)),
+                     int(std::lround(panel.G + (gilt.G - panel.G) * t)),
+                     int(std::lround(panel.B + (gilt.B - panel.B) * t)));
+    }
+    return copy;
+}
+
+// How far each shade of the words font has gone towards the cloth.
+constexpr std::array<double, kWordsShades> kShadeShares = {0, 0.4, 0.65, 0.85};
+
+// The words font's copies: the shades the captions fade out in, and the gilt.
+void MakeWordsFontCopies(TablePictures& pics) {
+    const BitmapFont& ivory = pics.WordsFonts[0];
+    const Rgb8 felt = FeltUnderCaptions(pics.Felt, std::max(1, pics.Density));
+    auto likeIvory = [&](BitmapFont& f, platform::Surface picture) {
+        f.SetCells(ivory.CellWidth, ivory.CellHeight, ivory.Columns());
+        f.Blocks = ivory.Blocks;
+        f.Overlap = ivory.Overlap;
+        f.Density = ivory.Density;
+        f.SharedPicture = nullptr;
+        f.Picture = std::move(picture);
+        f.SetTransparent(platform::ColorKey::ArtKey);
+    };
+    for (size_t k = 1; k < pics.WordsFonts.size(); ++k)
+        likeIvory(pics.WordsFonts[k], TintedCopyOf(ivory.Picture, felt, kShadeShares[k]));
+    likeIvory(pics.WordsGiltFont, GiltCopyOf(ivory.Picture));
 }
 
 }  // namespace
@@ -186,6 +276,16 @@ bool LoadPictures(platform::Platform& p, const ResourceTree& tree, const Game& g
         !load.Font(pics.ClockFont, "res\\fntFonts\\fntDigit.bmp") ||
         !load.Font(pics.GiltFont, "res\\fntFonts\\fntDeluxe.bmp"))
         return false;
+    // The table in words: the panel, the marker and the words font with its copies.
+    BitmapFont& words = pics.WordsFonts[0];
+    words.Blocks = kWordsFontBlocks;
+    words.Overlap = 0;
+    if (!load.Picture(pics.LogPanel, Join("res\\bitmaps\\", kLogPanelFile)) ||
+        !load.Picture(pics.TurnMarker, Join("res\\bitmaps\\", kTurnMarkerFile)) ||
+        !load.Font(words, Join("res\\fntFonts\\", kWordsFontFile), kWordsCellWidth,
+                   kWordsCellHeight, kWordsColumns))
+        return false;
+    MakeWordsFontCopies(pics);
     // Every line of the score page is written with a font of its own in the same hand.
     for (auto& f : pics.ScoreLineFonts) {
         f.SetCells(kFontCellWidth, kFontCellHeight, kFontColumns);
@@ -237,6 +337,11 @@ void ReleasePictures(TablePictures& pics) {
     release(pics.ScoreRuleTop);
     release(pics.ScoreRuleSide);
     release(pics.ScoreRuleBottom);
+    release(pics.LogPanel);
+    release(pics.TurnMarker);
+    for (auto& f : pics.WordsFonts)
+        release(f.Picture);
+    release(pics.WordsGiltFont.Picture);
     for (auto& page : pics.RulesPages)
         release(page);
     pics.RulesPageFile.clear();

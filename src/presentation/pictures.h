@@ -11,6 +11,7 @@
 #include "core/cards.h"
 #include "platform/surface.h"
 #include "presentation/bitmap_font.h"
+#include "resources/words_art.h"
 
 namespace tarrabel {
 
@@ -52,7 +53,15 @@ struct TablePictures {
     BitmapFont ClockFont;                       // fntDigit: the clock's digits
     BitmapFont GiltFont;                        // fntDeluxe: a gilt serif
     std::array<BitmapFont, 11> ScoreLineFonts;  // fntScore: one per score page line
-    int CardsLoaded = 0;                        // face pictures 0 .. CardsLoaded - 1
+    // The table in words (presentation/table_words.h): the log's panel in bands, the turn
+    // marker and the words font, in ivory (WordsFonts[0]) and then ever dimmer towards the
+    // cloth under the caption line, and in gilt for the log's title; the dimmer and gilt
+    // fonts are made from the ivory one as it is loaded (they share nothing in the archive).
+    platform::Surface LogPanel;
+    platform::Surface TurnMarker;
+    std::array<BitmapFont, kWordsShades> WordsFonts;
+    BitmapFont WordsGiltFont;
+    int CardsLoaded = 0;  // face pictures 0 .. CardsLoaded - 1
     // The games of two packs show each face twice: the second card's entry here is k + 1
     // for "the picture of face k" (its own CardFaces entry stays empty), 0 for its own.
     std::array<int16_t, kCardTableSize> FaceCopyOf{};

@@ -1,5 +1,6 @@
 #include "session/frame.h"
 
+#include "core/turns.h"
 #include "motion/flights.h"
 #include "rules/setup.h"
 #include "session/hands_reveal.h"
@@ -24,6 +25,12 @@ bool EscapeLeaves(Game& g, bool escapeDown) {
         return false;
     }
     return !g.EscapeHeld;
+}
+
+// The next player's turn is about to begin: nothing is in flight and nobody is being waited
+// for. While the game speaks the last move, the table waits here.
+bool TurnWouldStart(const Game& g) {
+    return g.State == GameState::NormalPlay && !g.WaitingForHuman && !AnyCardMoving(g);
 }
 
 }  // namespace
@@ -74,7 +81,7 @@ FrameResult RunGameFrame(Game& g, const FrameInput& in) {
 
     bool played = false;
     if (!g.Paused && !g.RulesShown) {
-        StepGameState(g);
+        if (!(in.WaitForSpeech && TurnWouldStart(g))) StepGameState(g);
         if (g.ClickedCard >= 0) played = FlyPlayedCardToPile(g, g.Hands[kHuman][g.ClickedCard]);
         SettleFocus(g);
     }

@@ -159,5 +159,44 @@ TEST(CommandLine, FourColourSuitsAreAskedForByName) {
     EXPECT_NE(keys.find("--four-colour"), std::string::npos);
 }
 
+// --speak and --no-speak decide for one start, the last one given counting; the help, the
+// usage line and the Keys page name both.
+TEST(CommandLine, SpeakingIsAskedForOrRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+        std::optional<bool> speak;
+    };
+    const Case cases[] = {
+        {{}, true, std::nullopt},
+        {{"--speak"}, true, true},
+        {{"--no-speak"}, true, false},
+        {{"--windowed", "--speak", "--variant", "2"}, true, true},
+        {{"--speak", "--no-speak"}, true, false},
+        {{"--no-speak", "--speak"}, true, true},
+        {{"--speak", "yes"}, false, std::nullopt},
+        {{"--speech"}, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += "'" + a + "' ";
+        SCOPED_TRACE(line);
+        CommandLine cl;
+        std::string error;
+        EXPECT_EQ(ParseCommandLine(c.args, &cl, &error), c.accepted) << error;
+        EXPECT_EQ(cl.Speak, c.speak);
+    }
+    std::string keys;
+    for (const dialog::TextSection& section : dialog::kKeysSections)
+        keys += std::string(section.Body);
+    for (const std::string option : {"--speak", "--no-speak"}) {
+        SCOPED_TRACE(option);
+        EXPECT_NE(CommandLineUsage().find(option), std::string::npos);
+        EXPECT_NE(CommandLineHelp().find("  " + option + " "), std::string::npos);
+        EXPECT_NE(keys.find(option), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace tarrabel::test

@@ -47,6 +47,26 @@ struct ResumeCase {
     GameVariant variant;
     int16_t target;  // 0: the game's own; a low one ends matches within a deal or two
     uint64_t seed;
+    bool speak = false;  // the table spoken: the players wait for the voice now and then
+};
+
+// A voice that is "still speaking" in every other run of seven frames, the same in every
+// game it is given to, until it falls quiet after `quietAfter` frames (the game left and
+// resumed goes on without it, and so must the one never left).
+class FrameVoice final : public platform::Speech {
+  public:
+    explicit FrameVoice(int quietAfter) : quietAfter_(quietAfter) {}
+    void Say(std::string_view, platform::SpeechPriority) override {}
+    void Cancel() override {}
+    int32_t MessagesPending() const override {
+        const int frame = calls_++;
+        return frame < quietAfter_ && (frame / 7) % 2 == 0 ? 1 : 0;
+    }
+    void SetLanguage(std::string_view) override {}
+
+  private:
+    int quietAfter_;
+    mutable int calls_ = 0;
 };
 
 class ResumedMatch : public testing::TestWithParam<ResumeCase> {};
@@ -67,11 +87,17 @@ TEST_P(ResumedMatch, GivesBackTheTableItLeft) {
     std::FILE* traceB = std::tmpfile();
     std::FILE* traceC = std::tmpfile();
     uint64_t digestA = 0, digestAtStop = 0;
+    if (c.speak) {
+        ASSERT_EQ(c.target, 0);  // the voice falls quiet at a frame known ahead
+    }
+    FrameVoice voiceA(stop), voiceB(stop);
     {
         platform::NullPlatform null;
         JsonTraceWriter writer(traceA);
         TableAppConfig config = ConfigFor(c.variant, c.target, c.seed);
         config.Trace = &writer;
+        config.Options.SpeakTable = c.speak;
+        config.Speech = &voiceA;
         TableApp app(null, folders.Art(), config);
         ASSERT_TRUE(app.GameInit(&error)) << error;
         sim::HumanPolicy human(before), human2(after);
@@ -104,6 +130,8 @@ TEST_P(ResumedMatch, GivesBackTheTableItLeft) {
         keeper.PassTraceTo(&writer);
         config.Trace = &keeper;
         config.Recorder = &keeper;
+        config.Options.SpeakTable = c.speak;
+        config.Speech = &voiceB;
         TableApp app(null, folders.Art(), config);
         ASSERT_TRUE(app.GameInit(&error)) << error;
         sim::HumanPolicy human(before);
@@ -180,10 +208,14 @@ INSTANTIATE_TEST_SUITE_P(Games, ResumedMatch,
                                          // Matches that end within a deal or two: the kept frames
                                          // run through the matches before the one left.
                                          ResumeCase{GameVariant::Tarrabel, 12, 36},
-                                         ResumeCase{GameVariant::PisYedili, 20, 37}),
+                                         ResumeCase{GameVariant::PisYedili, 20, 37},
+                                         // Spoken: the waits for the voice are kept too.
+                                         ResumeCase{GameVariant::Tarrabel, 0, 38, true},
+                                         ResumeCase{GameVariant::PisYedili, 0, 39, true}),
                          [](const auto& info) {
                              return NameOf(info.param.variant) +
-                                    (info.param.target ? "ShortMatches" : "");
+                                    (info.param.target ? "ShortMatches" : "") +
+                                    (info.param.speak ? "Spoken" : "");
                          });
 
 // A kept match that another version plays differently (here: its digest does not fit its

@@ -51,6 +51,8 @@ TEST(Opening, StartingAtOnceGivesTheDefaults) {
     EXPECT_TRUE(o.FullScreen);
     EXPECT_FALSE(o.SlowAnimation);
     EXPECT_FALSE(o.FourColourSuits);
+    EXPECT_TRUE(o.ShowWhatHappens) << "a new player sees what happens";
+    EXPECT_FALSE(o.SpeakTable);
     EXPECT_FALSE(o.UseVidMem);
     EXPECT_EQ(o.ComputerLevel, AiLevel::Standard);
     EXPECT_EQ(o.PakFileName, "res134.pak");
@@ -441,6 +443,8 @@ TEST(LastChoices, ShowAndStartGiveTheSameOptions) {
                 o.SlowAnimation = deck == 1;
                 o.FourColourSuits = deck == 2;
                 o.ShowHandsAtDealEnd = deck != 1;
+                o.ShowWhatHappens = deck != 2;
+                o.SpeakTable = v % 2 == 1;
                 o.FullScreen = v % 2 == 0;
                 StartupDialog f = Opened();
                 f.ShowChoices(o);
@@ -453,8 +457,31 @@ TEST(LastChoices, ShowAndStartGiveTheSameOptions) {
                 EXPECT_EQ(back.SlowAnimation, o.SlowAnimation);
                 EXPECT_EQ(back.FourColourSuits, o.FourColourSuits);
                 EXPECT_EQ(back.ShowHandsAtDealEnd, o.ShowHandsAtDealEnd);
+                EXPECT_EQ(back.ShowWhatHappens, o.ShowWhatHappens);
+                EXPECT_EQ(back.SpeakTable, o.SpeakTable);
                 EXPECT_EQ(back.FullScreen, o.FullScreen);
+                // Showing the choices is no click of the player's on "Speak the table".
+                EXPECT_FALSE(f.SpeakTableClicked);
             }
+}
+
+// "Speak the table" shows whether this start speaks; only the player's click on it makes
+// the setting yes or no, and a click that puts it back as it was is a choice all the same.
+TEST(LastChoices, OnlyAClickOnSpeakTheTableIsTheSettingsToKeep) {
+    for (const bool speaking : {false, true}) {
+        SCOPED_TRACE(speaking);
+        GameOptions o = DefaultOptions(GameVariant::Agonia);
+        o.SpeakTable = speaking;
+        StartupDialog f = Opened();
+        f.ShowChoices(o);
+        EXPECT_EQ(f.SpeakTable, speaking);
+        EXPECT_FALSE(f.SpeakTableClicked);
+        f.CheckSpeakTable(!speaking);
+        EXPECT_EQ(f.OnStart().SpeakTable, !speaking);
+        f.CheckSpeakTable(speaking);
+        EXPECT_EQ(f.OnStart().SpeakTable, speaking);
+        EXPECT_TRUE(f.SpeakTableClicked);
+    }
 }
 
 TEST(LastChoices, ResumeIsPressedOnlyWhenOffered) {

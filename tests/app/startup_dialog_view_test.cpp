@@ -1,14 +1,20 @@
 // The options dialog's view on the keyboard alone, in an ImGui context without a window: the
 // arrow keys, Tab and Space reach and press every kind of control (the page's controls are
 // reached from the tabs, Left and Right open the tabs' pages), Enter starts wherever the
-// focus is, and Escape steps out of a page of text before it leaves the dialog.
+// focus is, and Escape steps out of a page of text before it leaves the dialog. Spoken, each
+// move of the frame and each change of the framed control's state is said once; and the
+// pages of controls fit the dialog without scrolling.
 #include "app/startup_dialog_view.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>  // the page's scrolling
 
 #include <string>
 #include <vector>
+
+#include "app/dialog_texts.h"
+#include "app/spoken_controls.h"
 
 namespace tarrabel::test {
 namespace {
@@ -26,6 +32,9 @@ class DialogOnKeys {
         for (int key = 0; key < ImGuiKey_COUNT; ++key)
             io.KeyMap[key] = key;
         look_.Fonts = ApplyTableStyle(1.0f);
+        look_.Say = [this](std::string_view text, platform::SpeechPriority priority) {
+            Heard.push_back({std::string(text), priority});
+        };
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -58,6 +67,37 @@ class DialogOnKeys {
         }
         Frame();
         Frame();
+    }
+
+    // What the view said, in order.
+    struct Sentence {
+        std::string Text;
+        platform::SpeechPriority Priority;
+    };
+    std::vector<Sentence> Heard;
+
+    // Each key alone, and what was said after it: one entry a key, "" when nothing was said,
+    // the sentences joined by " | " when more than one was.
+    std::vector<std::string> SaidAfterEach(const std::vector<std::string>& keys) {
+        std::vector<std::string> said;
+        for (const std::string& key : keys) {
+            const size_t before = Heard.size();
+            Press({key}, false);
+            std::string joined;
+            for (size_t i = before; i < Heard.size(); ++i)
+                joined += (i > before ? " | " : "") + Heard[i].Text;
+            said.push_back(joined);
+        }
+        return said;
+    }
+
+    // The vertical distance the open page could scroll (0: it fits).
+    float PageScrollRange() const {
+        for (const ImGuiWindow* w : GImGui->Windows)
+            if (w->Active && std::string_view(w->Name).find("/Page_") != std::string_view::npos)
+                return w->ScrollMax.y;
+        ADD_FAILURE() << "no page is open";
+        return -1;
     }
 
     StartupDialog Dialog;
@@ -248,6 +288,154 @@ TEST(DialogStatistics, ResetOnlyAsksAtFirst) {
     // Asked again, the answer before it clears them.
     f.Press({"Space", "Shift+Tab", "Space"}, false);
     EXPECT_TRUE(f.Dialog.ResetRequested);
+}
+
+// ---- the dialog spoken ---------------------------------------------------------------------
+
+std::string DeckSaid(int i) {
+    return std::string(dialog::kDeckOptions[size_t(i)].Spoken);
+}
+
+// The dialog says its title and the control the frame starts on, once, as it opens.
+TEST(DialogSpoken, OpeningSaysTheTitleAndTheFocusedControl) {
+    DialogOnKeys f;
+    ASSERT_EQ(f.Heard.size(), 1u);
+    EXPECT_EQ(f.Heard[0].Text, "Tarrabel options. " + DeckSaid(0) + ", deck, selected");
+    EXPECT_EQ(f.Heard[0].Priority, platform::SpeechPriority::Text);
+}
+
+// Keys typed one by one and what each made the dialog say: exactly one sentence for a move
+// of the frame or a change of the framed control's state, nothing otherwise.
+struct SpokenCase {
+    const char* Name;
+    std::vector<std::string> Keys;
+    std::vector<std::string> Said;  // one per key; "" for silence
+};
+
+class DialogSpokenKeys : public testing::TestWithParam<SpokenCase> {};
+
+TEST_P(DialogSpokenKeys, SayEachMoveAndEachChangeOnce) {
+    const SpokenCase& c = GetParam();
+    DialogOnKeys f;
+    EXPECT_EQ(f.SaidAfterEach(c.Keys), c.Said);
+    for (const DialogOnKeys::Sentence& s : f.Heard)
+        EXPECT_EQ(s.Priority, platform::SpeechPriority::Text) << s.Text;
+}
+
+const std::string kKeysPage =
+    "Keys page. " + PageText(dialog::kKeysSections.data(), dialog::kKeysSections.size());
+
+INSTANTIATE_TEST_SUITE_P(
+    ArrowsTabSpace, DialogSpokenKeys,
+    testing::Values(
+        SpokenCase{
+            "TheDecksAndTheirBox",
+            {"Down", "Down", "Space", "Down", "Space", "Space"},
+            {DeckSaid(1) + ", deck, not selected", DeckSaid(2) + ", deck, not selected",
+             DeckSaid(2) + ", deck, selected", "Four-colour suits, check box, not checked",
+             "Four-colour suits, check box, checked", "Four-colour suits, check box, not checked"}},
+        // Space on what is chosen already changes nothing, and says nothing.
+        SpokenCase{"SpaceOnTheChosenDeck",
+                   {"Down", "Up", "Space"},
+                   {DeckSaid(1) + ", deck, not selected", DeckSaid(0) + ", deck, selected", ""}},
+        // The page of text is read out when the frame comes onto it, and not again while
+        // the keys scroll it or step back out of it.
+        SpokenCase{"TheTabsAndAPageOfText",
+                   {"Up", "Right", "Down", "Space", "Down", "Escape"},
+                   {"Deck tab, 1 of 6", "Keys tab, 2 of 6", kKeysPage, "", "", ""}},
+        SpokenCase{"TabToTheButtonsAndRound",
+                   {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"},
+                   {DeckSaid(1) + ", deck, not selected", DeckSaid(2) + ", deck, not selected",
+                    "Four-colour suits, check box, not checked", "Start, button", "Exit, button",
+                    "Deck tab, 1 of 6"}},
+        SpokenCase{"ShiftTabToTheLastTab", {"Shift+Tab"}, {"Statistics tab, 6 of 6"}},
+        SpokenCase{"AGameAndALevel",
+                   {"Up", "Right", "Right", "Right", "Right", "Down", "Down", "Down", "Space",
+                    "Down", "Space", "Down", "Down", "Space", "Right"},
+                   {"Deck tab, 1 of 6", "Keys tab, 2 of 6", "Rules tab, 3 of 6",
+                    "Credits tab, 4 of 6", "Options tab, 5 of 6", "Tarrabel, game, selected",
+                    "Huit Americain, game, not selected", "Agonia, game, not selected",
+                    "Agonia, game, selected", "Illustrated Agonia, check box, not checked",
+                    "Illustrated Agonia, check box, checked", "Pis Yedili, game, not selected",
+                    "Easy, computer players, not selected", "Easy, computer players, selected",
+                    "Standard, computer players, not selected"}}),
+    [](const testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.Name); });
+
+// The boxes of the table in words are on the Options page, reached by the keys, and said.
+TEST(DialogSpoken, TheTableInWordsBoxesAreReachedAndSaid) {
+    DialogOnKeys f;
+    f.Dialog.SpeakTable = true;
+    f.Press({"Up", "Right", "Right", "Right", "Right"}, false);
+    ASSERT_EQ(f.Dialog.CurrentTab, 4);
+    // Back from the Options tab along the tabs, round to the buttons, and on to the page's
+    // last controls: the two boxes of the table in words.
+    const std::vector<std::string> said =
+        f.SaidAfterEach({"Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab",
+                         "Shift+Tab", "Shift+Tab", "Shift+Tab", "Space", "Tab", "Space"});
+    EXPECT_EQ(
+        said,
+        (std::vector<std::string>{
+            "Credits tab, 4 of 6", "Rules tab, 3 of 6", "Keys tab, 2 of 6", "Deck tab, 1 of 6",
+            "Exit, button", "Start, button", "Speak the table, check box, checked",
+            "Show what happens, check box, checked", "Show what happens, check box, not checked",
+            "Speak the table, check box, checked", "Speak the table, check box, not checked"}));
+    EXPECT_EQ(f.Dialog.CurrentTab, 4);
+    EXPECT_FALSE(f.Dialog.ShowWhatHappens);
+    EXPECT_FALSE(f.Dialog.SpeakTable);
+    EXPECT_TRUE(f.Dialog.SpeakTableClicked);
+}
+
+// "Reset" asks first: the question is a message of its own, then the frame is on the answer
+// that keeps the results.
+TEST(DialogSpoken, TheResetQuestionIsSaidBeforeItsAnswer) {
+    DialogOnKeys f;
+    f.Press({"Shift+Tab", "Space", "Tab", "Tab", "Tab", "Tab"}, false);
+    EXPECT_EQ(f.Heard.back().Text, "Reset, button");
+    const size_t before = f.Heard.size();
+    f.Press({"Space"}, false);
+    ASSERT_EQ(f.Heard.size(), before + 2);
+    EXPECT_EQ(f.Heard[before].Text, dialog::kResetQuestion);
+    EXPECT_EQ(f.Heard[before].Priority, platform::SpeechPriority::Message);
+    EXPECT_EQ(f.Heard[before + 1].Text, "Keep them, button");
+    EXPECT_EQ(f.Heard[before + 1].Priority, platform::SpeechPriority::Text);
+}
+
+// "Resume" says what it goes back to.
+TEST(DialogSpoken, ResumeSaysTheMatchItGoesBackTo) {
+    DialogOnKeys f;
+    f.Dialog.ResumeOffered = true;
+    f.Dialog.ResumeLabel = "Unfinished: Agonia against Standard players, first deal";
+    EXPECT_EQ(f.SaidAfterEach({"Tab", "Tab", "Tab", "Tab", "Tab"}),
+              (std::vector<std::string>{
+                  DeckSaid(1) + ", deck, not selected", DeckSaid(2) + ", deck, not selected",
+                  "Four-colour suits, check box, not checked",
+                  "Resume, button. Unfinished: Agonia against Standard players, first deal",
+                  "Start, button"}));
+}
+
+// ---- the pages fit -------------------------------------------------------------------------
+
+// The pages of controls need no scrolling at the dialog's own size: a control scrolled out of
+// sight is one a player does not know is there.
+TEST(DialogPages, ThePagesOfControlsFitWithoutScrolling) {
+    struct Case {
+        const char* Page;
+        std::vector<std::string> Keys;
+        int Tab;
+    };
+    const Case cases[] = {
+        {"Deck", {}, 0},
+        {"Options", {"Up", "Right", "Right", "Right", "Right"}, 4},
+        {"Statistics", {"Shift+Tab", "Space"}, StartupDialog::kStatisticsTab},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Page);
+        DialogOnKeys f;
+        f.Dialog.ResumeOffered = true;  // the bottom row at its fullest
+        f.Press(c.Keys, false);
+        ASSERT_EQ(f.Dialog.CurrentTab, c.Tab);
+        EXPECT_EQ(f.PageScrollRange(), 0.0f);
+    }
 }
 
 }  // namespace

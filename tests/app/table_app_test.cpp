@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/startup_dialog.h"
 #include "core/turns.h"
@@ -266,10 +269,13 @@ struct IdleFixture : testing::Test {
     std::unique_ptr<TableApp> app;
     std::string error;
 
-    void Start(GameVariant v = GameVariant::Agonia) {
+    // The original table by default: no captions, whose fading wakes the loop (see the
+    // table in words below).
+    void Start(GameVariant v = GameVariant::Agonia, bool showWhatHappens = false) {
         ASSERT_TRUE(folder.Unpack(&error)) << error;
         TableAppConfig config;
         config.Options = DefaultOptions(v);
+        config.Options.ShowWhatHappens = showWhatHappens;
         config.Seed = 3;
         app = std::make_unique<TableApp>(null, folder.tree, config);
         ASSERT_TRUE(app->GameInit(&error)) << error;
@@ -452,4 +458,181 @@ TEST(WindowCaption, PointerAndFrameRateWithOneDecimal) {
 }
 
 }  // namespace
+}  // namespace tarrabel::test
+
+// ---- the table in words ---------------------------------------------------------------------
+
+namespace tarrabel::test {
+namespace {
+
+// A voice that says nothing: it keeps what it was given, and is "still speaking" as long as
+// the test says.
+class HeldSpeech final : public platform::Speech {
+  public:
+    void Say(std::string_view text, platform::SpeechPriority priority) override {
+        said.emplace_back(text);
+        if (priority == platform::SpeechPriority::Message) ++pending;
+    }
+    void Cancel() override { pending = 0; }
+    int32_t MessagesPending() const override { return pending; }
+    void SetLanguage(std::string_view) override {}
+    std::vector<std::string> said;
+    int32_t pending = 0;
+};
+
+FrameInput Key(TableKey key) {
+    FrameInput in;
+    in.PushKey(key);
+    return in;
+}
+
+// Runs frames, letting timed pauses pass as the real loop would, until `done` or the limit.
+template <class Done>
+bool RunUntil(TableApp& app, platform::NullPlatform& null, Done done, int limit = 200000) {
+    for (int n = 0; n < limit; ++n) {
+        if (done()) return true;
+        if (!app.RunFrame()) return false;
+        null.AdvanceTicks(16);
+    }
+    return done();
+}
+
+}  // namespace
+
+struct TableInWords : testing::Test {
+    GameFolder folder;
+    platform::NullPlatform null;
+    HeldSpeech speech;
+    std::unique_ptr<TableApp> app;
+    std::string error;
+
+    void Start(GameVariant v, bool speak) {
+        ASSERT_TRUE(folder.Unpack(&error)) << error;
+        TableAppConfig config;
+        config.Options = DefaultOptions(v);
+        config.Options.SpeakTable = speak;
+        config.Speech = &speech;
+        config.Seed = 5;
+        config.IdleWait = false;
+        app = std::make_unique<TableApp>(null, folder.tree, config);
+        ASSERT_TRUE(app->GameInit(&error)) << error;
+    }
+    bool LogHas(std::string_view words) const {
+        const PlayLog& log = app->Words().Log;
+        for (int i = 0; i < log.LineCount(false); ++i)
+            if (log.Line(false, i).find(words) != std::string_view::npos) return true;
+        return false;
+    }
+};
+
+// The log over the table: the game waits while it is open (its state does not move), the
+// Escape that closes it does not leave the game, and play goes on after it.
+TEST_F(TableInWords, TheLogHoldsPlayAndEscapeClosesItWithoutLeaving) {
+    Start(GameVariant::Tarrabel, false);
+    Game& g = app->game();
+    ASSERT_TRUE(RunUntil(*app, null, [&] { return g.State == GameState::NormalPlay; }));
+    null.SetInput(Key(TableKey::Log));
+    ASSERT_TRUE(app->RunFrame());
+    null.SetInput({});
+    ASSERT_TRUE(app->Words().LogOpen);
+    const auto before = std::make_unique<Game>(g);
+    for (int n = 0; n < 300; ++n) {
+        ASSERT_TRUE(app->RunFrame());
+        null.AdvanceTicks(16);
+    }
+    EXPECT_EQ(std::memcmp(before.get(), &g, sizeof(Game)), 0) << "the game moved under the log";
+    EXPECT_GT(app->Words().Log.LineCount(false), 3);
+
+    FrameInput escape;
+    escape.EscapeDown = true;
+    null.SetInput(escape);
+    ASSERT_TRUE(app->RunFrame());
+    EXPECT_FALSE(app->Words().LogOpen);
+    ASSERT_TRUE(app->RunFrame()) << "the Escape that closed the log left the game";
+    ASSERT_TRUE(app->RunFrame());
+    null.SetInput({});
+    const int dealt = g.TotalDealt, played = g.PileCount;
+    ASSERT_TRUE(RunUntil(
+        *app, null, [&] { return g.PileCount != played || g.TotalDealt != dealt; }, 5000));
+}
+
+// The keys that ask are answered in the log (and aloud) and never reach the game: on the
+// score page, where any other key deals again, they leave the page up.
+TEST_F(TableInWords, AskingKeysAreAnsweredAndNeverTurnTheScorePage) {
+    Start(GameVariant::Agonia, true);
+    Game& g = app->game();
+    sim::HumanPolicy human(5);
+    for (int n = 0; n < 400000 && g.State != GameState::DealScored; ++n) {
+        null.SetInput(human.Decide(g));
+        ASSERT_TRUE(app->RunFrame());
+        null.AdvanceTicks(16);
+        speech.pending = 0;
+    }
+    ASSERT_EQ(g.State, GameState::DealScored);
+    EXPECT_TRUE(LogHas("the deal is over"));
+    const int deals = g.DealsStarted;
+    for (TableKey key : {TableKey::AskPile, TableKey::AskHand, TableKey::AskCounts,
+                         TableKey::AskTotals, TableKey::AskTurn, TableKey::Repeat}) {
+        null.SetInput(Key(key));
+        ASSERT_TRUE(app->RunFrame());
+        null.SetInput({});
+        ASSERT_TRUE(app->RunFrame());
+    }
+    EXPECT_EQ(g.DealsStarted, deals) << "a key that asks dealt again";
+    EXPECT_TRUE(LogHas("Cards in hand: you "));
+    EXPECT_TRUE(LogHas("the match ends past 100 points"));
+    EXPECT_TRUE(LogHas("Nobody is to play now."));
+    ASSERT_FALSE(speech.said.empty());
+    EXPECT_NE(speech.said.back().find("Nobody is to play now."), std::string::npos)
+        << "A says the last sentence again";
+    // Any other key still turns the page (the hands shown, then the scores) and deals again.
+    for (int press = 0; press < 3 && g.DealsStarted == deals; ++press) {
+        null.SetInput(Key(TableKey::Other));
+        ASSERT_TRUE(app->RunFrame());
+        null.SetInput({});
+        RunUntil(
+            *app, null, [&] { return g.DealsStarted != deals; }, 100);
+    }
+    EXPECT_NE(g.DealsStarted, deals);
+}
+
+// With speech on, the next player waits while the last move is being said, and goes on once
+// it has been said, or after the longest wait when the voice never says it is done. The wait
+// is part of the frame's input, for the kept match.
+TEST_F(TableInWords, TheNextPlayerWaitsForTheLastMoveToBeSaid) {
+    Start(GameVariant::Tarrabel, true);
+    Game& g = app->game();
+    sim::HumanPolicy human(7);
+    int waitedFrames = 0;
+    int turnsStarted = 0;
+    int speakingFrames = 0;
+    for (int n = 0; n < 200000 && turnsStarted < 12; ++n) {
+        // The voice finishes what it was given a second and a half after it began.
+        speakingFrames = speech.pending > 0 ? speakingFrames + 1 : 0;
+        if (speakingFrames > 90) speech.pending = 0;
+        null.SetInput(human.Decide(g));
+        const int16_t before = g.CurrentPlayer;
+        const bool waiting = g.State == GameState::NormalPlay && !g.WaitingForHuman &&
+                             !AnyCardMoving(g) && speech.pending > 0;
+        ASSERT_TRUE(app->RunFrame());
+        null.AdvanceTicks(16);
+        if (waiting) {
+            ++waitedFrames;
+            EXPECT_EQ(g.CurrentPlayer, before) << "a turn began while the last move was said";
+            EXPECT_FALSE(AnyCardMoving(g));
+        } else if (g.CurrentPlayer != before) {
+            ++turnsStarted;
+        }
+    }
+    EXPECT_GE(turnsStarted, 12);
+    EXPECT_GT(waitedFrames, 12);
+
+    // A voice that never says it is done holds the table for the longest wait, no more.
+    speech.pending = 1000;
+    const uint32_t start = null.TicksMs();
+    const int16_t player = g.CurrentPlayer;
+    ASSERT_TRUE(RunUntil(
+        *app, null, [&] { return g.CurrentPlayer != player || g.WaitingForHuman; }, 2000));
+    EXPECT_LE(null.TicksMs() - start, 8000u + 3000u);
+}
 }  // namespace tarrabel::test

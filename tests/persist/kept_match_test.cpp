@@ -41,6 +41,8 @@ KeptMatch Sample() {
             in.PushKey(TableKey::Enter);
         }
         if (f == 40) in.EscapeDown = in.PauseKeyDown = in.RightDown = true;
+        // The table waited for the voice over a few frames.
+        if (f >= 44 && f < 47) in.WaitForSpeech = true;
         k.AddFrame(tick, in);
     }
     k.DealsScored = 3;
@@ -75,6 +77,7 @@ void ExpectSame(const KeptMatch& a, const KeptMatch& b) {
         EXPECT_EQ(x.RightDown, y.RightDown);
         EXPECT_EQ(x.EscapeDown, y.EscapeDown);
         EXPECT_EQ(x.PauseKeyDown, y.PauseKeyDown);
+        EXPECT_EQ(x.WaitForSpeech, y.WaitForSpeech);
         ASSERT_EQ(x.KeyCount, y.KeyCount);
         for (int k = 0; k < x.KeyCount; ++k)
             EXPECT_EQ(x.Keys[size_t(k)], y.Keys[size_t(k)]);
@@ -96,6 +99,8 @@ TEST(KeptMatchFile, ReadsBackWhatItWrote) {
     std::string why;
     ASSERT_TRUE(ParseKeptMatch(FormatKeptMatch(k), &back, &why)) << why;
     ExpectSame(k, back);
+    EXPECT_NE(FormatKeptMatch(k).find("@W,"), std::string::npos)
+        << "the wait for the voice is kept";
     // And frames added after reading continue the same steps.
     KeptMatch more = back;
     more.AddFrame(back.LastTick() + 16, At(0, 0));

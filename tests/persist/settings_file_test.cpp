@@ -47,6 +47,8 @@ TEST(SettingsFileTest, TheExampleFileReadsAsWritten) {
         "windowed=yes\n"
         "four_colour_suits=no\n"
         "show_hands=yes\n"
+        "show_what_happens=yes\n"
+        "speak=auto\n"
         "window=1024x768+40+30\n";
     Settings expected;
     expected.Variant = GameVariant::PisYedili;
@@ -92,6 +94,13 @@ const LineCase kLines[] = {
     {"YesAsOn", "four_colour_suits=On", false, [](Settings& s) { s.FourColourSuits = true; }},
     {"NoAsOff", "windowed=off", false, nullptr},
     {"NoAsZero", "windowed=0", false, nullptr},
+    {"ShowWhatHappensOff", "show_what_happens=no", false,
+     [](Settings& s) { s.ShowWhatHappens = false; }},
+    {"SpeakYes", "speak=yes", false, [](Settings& s) { s.Speak = SpeakSetting::Yes; }},
+    {"SpeakNoInCapitals", "speak=NO", false, [](Settings& s) { s.Speak = SpeakSetting::No; }},
+    {"SpeakOnAsYes", "speak=on", false, [](Settings& s) { s.Speak = SpeakSetting::Yes; }},
+    {"SpeakZeroAsNo", "speak=0", false, [](Settings& s) { s.Speak = SpeakSetting::No; }},
+    {"SpeakAuto", "speak=Auto", false, nullptr},
     {"Window", "window=800x600+10+20", false,
      [](Settings& s) {
          s.Window = WindowPlace{800, 600, 10, 20};
@@ -120,6 +129,9 @@ const LineCase kLines[] = {
     {"UnknownDeck", "deck=Roya4", true, nullptr},
     {"UnknownLevel", "level=Hard", true, nullptr},
     {"NeitherYesNorNo", "windowed=maybe", true, nullptr},
+    {"ShowWhatHappensAuto", "show_what_happens=auto", true, nullptr},
+    {"SpeakNeitherAutoNorYesNorNo", "speak=loud", true, nullptr},
+    {"SpeakEmpty", "speak=", true, nullptr},
     {"WindowWithoutPlace", "window=800x600", true, nullptr},
     {"WindowTooSmall", "window=99x600+0+0", true, nullptr},
     {"WindowTooLarge", "window=800x16385+0+0", true, nullptr},
@@ -210,7 +222,7 @@ TEST(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
     for (int v = 0; v < kVariantCount; ++v)
         for (const std::string_view deck : kDeckNames)
             for (int level = 0; level < 3; ++level)
-                for (int flags = 0; flags < 8; ++flags)
+                for (int flags = 0; flags < 32; ++flags)
                     for (const std::optional<WindowPlace>& window : windows) {
                         Settings s;
                         s.Variant = GameVariant(v);
@@ -219,6 +231,9 @@ TEST(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
                         s.SlowAnimation = flags & 1;
                         s.Windowed = flags & 2;
                         s.FourColourSuits = flags & 4;
+                        s.ShowHands = flags & 8;
+                        s.ShowWhatHappens = flags & 16;
+                        s.Speak = SpeakSetting(flags % 3);
                         s.Window = window;
                         const std::string text = FormatSettings(s);
                         Warnings warnings;
@@ -226,7 +241,7 @@ TEST(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
                         ASSERT_TRUE(warnings.Lines().empty()) << text;
                         ++written;
                     }
-    EXPECT_EQ(written, kVariantCount * 3 * 3 * 8 * 4);
+    EXPECT_EQ(written, kVariantCount * 3 * 3 * 32 * 4);
 }
 
 TEST(SettingsFileTest, ADeckReadIsTheGamesOwnName) {
@@ -242,9 +257,9 @@ TEST(SettingsFileTest, ADeckReadIsTheGamesOwnName) {
 TEST(SettingsFileTest, RandomBytesNeverUpsetTheReader) {
     std::mt19937 random(20240611);
     const std::string pieces[] = {
-        "game", "deck",   "level", "window",      "windowed",     "=",   "\n", "\r\n",
-        "#",    "[",      "]",     " ",           "\t",           "x",   "+",  "-",
-        "yes",  "Agonia", "Roya2", "800x600+1+2", "\xe2\x99\xa3", "\xff"};
+        "game",  "deck", "level", "window", "windowed", "=",           "\n",           "\r\n",
+        "speak", "auto", "#",     "[",      "]",        " ",           "\t",           "x",
+        "+",     "-",    "yes",   "Agonia", "Roya2",    "800x600+1+2", "\xe2\x99\xa3", "\xff"};
     for (int round = 0; round < 2000; ++round) {
         std::string text;
         const int length = int(random() % 400);

@@ -1,8 +1,9 @@
 // The res134.pak this build made: every entry unpacks into the tree, every picture has the
 // size the table relies on (a card the height of its deck in the layout) and the key colour
 // exactly where the table shows through, the pointer its tip on the hot spot, every font
-// its cell grid with each glyph clear of its cell's edges, every sound is the PCM format
-// the sound layer loads, and the clean-up leaves nothing behind.
+// its cell grid with each glyph clear of its cell's edges (and the words font the letters of
+// the game's languages), every sound is the PCM format the sound layer loads, and the
+// clean-up leaves nothing behind.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@
 #include "resources/four_colour_names.h"
 #include "resources/pak_archive.h"
 #include "resources/unpack.h"
+#include "resources/words_art.h"
 #include "rules/rules_text.h"
 
 namespace tarrabel::test {
@@ -95,6 +97,10 @@ std::vector<Expected> ExpectedPictures() {
     list.push_back({"Bitmaps", "Scorepage_800x600.bmp", 0, 0});
     list.push_back({"Bitmaps", "line_horz.bmp", 0, 0});
     list.push_back({"Bitmaps", "line_vert.bmp", 0, 0});
+    // The table in words: the log panel's four bands and the turn marker's two cells.
+    list.push_back(
+        {"Bitmaps", std::string(kLogPanelFile), kLogPanelWidth, kLogPanelBands * kLogBand});
+    list.push_back({"Bitmaps", std::string(kTurnMarkerFile), 2 * kTurnMarkerSize, kTurnMarkerSize});
     return list;
 }
 
@@ -144,6 +150,7 @@ TEST_F(BuiltArchive, EveryEntryIsAFileOfTheTreeOrAMarker) {
     std::vector<Expected> pictures = ExpectedPictures();
     for (const char* font : {"fntHandParker.bmp", "fntDigit.bmp", "fntDeluxe.bmp"})
         pictures.push_back({"fntFonts", font, 0, 0});
+    pictures.push_back({"fntFonts", std::string(kWordsFontFile), 0, 0});
     pictures.push_back({"Bitmaps", std::string(kBackgroundJpeg), 0, 0});
     for (std::string_view page : kRulesPageFileNames)
         pictures.push_back({"Bitmaps", std::string(page), 0, 0});
@@ -316,6 +323,44 @@ TEST_F(BuiltArchive, GlyphsKeepClearOfTheirCellEdges) {
         }
         EXPECT_EQ(touching, "") << "glyphs reaching their cell's edge";
     }
+}
+
+// The words font (resources/words_art.h): its grid of cells, the spaces blank, and ink in
+// the cell of every letter and sign the game's languages need: English, French, German,
+// Spanish, Turkish and Greek, their quotation marks and dashes, and the arrows of the keys.
+TEST_F(BuiltArchive, TheWordsFontHoldsTheLettersOfTheGamesLanguages) {
+    SurfacePtr s = LoadRgb(In("fntFonts", std::string(kWordsFontFile)));
+    ASSERT_TRUE(s) << SDL_GetError();
+    ASSERT_EQ(s->w, kWordsColumns * kWordsCellWidth);
+    ASSERT_EQ(s->h, kWordsFontRows * kWordsCellHeight);
+    auto painted = [&](char32_t c) {
+        const int32_t cell = CellOfCharacter(kWordsFontBlocks, c);
+        EXPECT_GE(cell, 0) << "U+" << std::hex << uint32_t(c) << " has no cell";
+        if (cell < 0) return false;
+        const int x = (cell % kWordsColumns) * kWordsCellWidth;
+        const int y = (cell / kWordsColumns) * kWordsCellHeight;
+        return CountKey(s.get(), x, y, kWordsCellWidth, kWordsCellHeight) <
+               kWordsCellWidth * kWordsCellHeight;
+    };
+    EXPECT_FALSE(painted(U' '));
+    EXPECT_FALSE(painted(U'\u00A0'));
+    const std::u32string needed =
+        U"AZaz09.,:;!?'\"()-+/%"  // English
+        U"\u00E0\u00E2\u00E7\u00E8\u00E9\u00EA\u00EB\u00EE\u00EF\u00F4\u00F9\u00FB\u00FC"
+        U"\u00FF\u0153\u0152\u00C0\u00C9\u00C7\u00AB\u00BB"  // French
+        U"\u00E4\u00F6\u00DF\u00C4\u00D6\u00DC"              // German
+        U"\u00E1\u00ED\u00F3\u00FA\u00F1\u00D1\u00BF\u00A1"  // Spanish
+        U"\u011F\u011E\u0131\u0130\u015F\u015E\u00D6\u00C7"  // Turkish
+        U"\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC"
+        U"\u03BD\u03BE\u03BF\u03C0\u03C1\u03C3\u03C2\u03C4\u03C5\u03C6\u03C7\u03C8"
+        U"\u03C9\u03AC\u03AD\u03AE\u03AF\u03CC\u03CD\u03CE\u0391\u0394\u03A3\u03A9"
+        U"\u0386\u0388\u038F\u03CA\u03CB\u0390\u037E\u0387"  // Greek
+        U"\u2013\u2014\u2018\u2019\u201C\u201D\u2026\u2022"  // punctuation
+        U"\u2190\u2191\u2192\u2193";                         // arrows
+    std::string missing;
+    for (const char32_t c : needed)
+        if (!painted(c)) missing += " U+" + std::to_string(uint32_t(c));
+    EXPECT_EQ(missing, "") << "characters without ink (decimal)";
 }
 
 TEST_F(BuiltArchive, SoundsAreStereoSixteenBitPcmAt22050) {
@@ -547,6 +592,30 @@ TEST_P(DensitySets, FontsKeepTheirCellGridAtKTimesTheCellSize) {
         EXPECT_EQ(blankOnlyOnce, "") << "characters drawn at one size only";
         EXPECT_EQ(touching, "") << "glyphs reaching their cell's edge";
     }
+}
+
+TEST_P(DensitySets, TheWordsFontKeepsItsCellsAtKTimesTheirSize) {
+    const int k = GetParam();
+    const platform::Surface one = Load("fntFonts", std::string(kWordsFontFile), false);
+    const platform::Surface sharp = Load("fntFonts", std::string(kWordsFontFile), true);
+    ASSERT_EQ(one.Width, kWordsColumns * kWordsCellWidth);
+    ASSERT_EQ(sharp.Width, one.Width * k);
+    ASSERT_EQ(sharp.Height, one.Height * k);
+    auto inked = [](const platform::Surface& s, int x0, int y0, int w, int h) {
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (!IsKey565(s, x, y)) return true;
+        return false;
+    };
+    std::string blankOnlyOnce;
+    for (int32_t cell = 0; cell < kWordsFontCells; ++cell) {
+        const int x = (cell % kWordsColumns) * kWordsCellWidth;
+        const int y = (cell / kWordsColumns) * kWordsCellHeight;
+        if (inked(one, x, y, kWordsCellWidth, kWordsCellHeight) !=
+            inked(sharp, x * k, y * k, kWordsCellWidth * k, kWordsCellHeight * k))
+            blankOnlyOnce += " " + std::to_string(cell);
+    }
+    EXPECT_EQ(blankOnlyOnce, "") << "cells drawn at one size only";
 }
 
 TEST_P(DensitySets, TheRulesPagesAreWholeSheetsAtKTimesTheirSize) {

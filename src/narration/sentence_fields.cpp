@@ -1,0 +1,139 @@
+#include "narration/sentence_fields.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/card_power.h"
+#include "narration/narration_texts.h"
+
+namespace tarrabel {
+
+void SentenceFields::Clear() {
+    used_ = 0;
+    count_ = 0;
+    itemCount_ = 0;
+}
+
+std::string_view SentenceFields::Keep(std::string_view text) {
+    const size_t n = std::min(text.size(), kBufferBytes - used_);
+    std::copy_n(text.data(), n, buffer_.data() + used_);
+    const std::string_view kept(buffer_.data() + used_, n);
+    used_ += n;
+    return kept;
+}
+
+SentenceFields& SentenceFields::Text(std::string_view name, std::string_view value) {
+    const std::string_view kept = Keep(value);
+    for (int i = 0; i < count_; ++i)
+        if (fields_[size_t(i)].Name == name) {
+            fields_[size_t(i)].Value = kept;
+            return *this;
+        }
+    if (count_ < kMaxFields) fields_[size_t(count_++)] = {name, kept};
+    return *this;
+}
+
+SentenceFields& SentenceFields::Number(std::string_view name, int n) {
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%d", n);
+    return Text(name, {digits, size_t(std::clamp(length, 0, int(sizeof digits) - 1))});
+}
+
+SentenceFields& SentenceFields::Count(std::string_view name, int n) {
+    if (n >= 0 && n < int(kNumberWords.size())) return Text(name, kNumberWords[size_t(n)]);
+    return Number(name, n);
+}
+
+void SentenceFields::BeginList() {
+    itemCount_ = 0;
+}
+
+void SentenceFields::AddToList(std::string_view item) {
+    if (itemCount_ < kMaxListItems) items_[size_t(itemCount_++)] = Keep(item);
+}
+
+SentenceFields& SentenceFields::EndList(std::string_view name) {
+    // The joined list is written after its items, then becomes the field.
+    const size_t start = used_;
+    for (int i = 0; i < itemCount_; ++i) {
+        if (i > 0) Keep(i + 1 == itemCount_ ? kListAnd : kListComma);
+        Keep(items_[size_t(i)]);
+    }
+    const std::string_view joined(buffer_.data() + start, used_ - start);
+    itemCount_ = 0;
+    for (int i = 0; i < count_; ++i)
+        if (fields_[size_t(i)].Name == name) {
+            fields_[size_t(i)].Value = joined;
+            return *this;
+        }
+    if (count_ < kMaxFields) fields_[size_t(count_++)] = {name, joined};
+    return *this;
+}
+
+std::string_view SentenceFields::Get(std::string_view name) const {
+    for (int i = 0; i < count_; ++i)
+        if (fields_[size_t(i)].Name == name) return fields_[size_t(i)].Value;
+    return {};
+}
+
+void FillSentence(std::string_view templ, const SentenceFields& fields, SentenceKind kind,
+                  Sentence& out, bool wholeSentence) {
+    out.Kind = kind;
+    size_t at = 0;
+    auto put = [&](std::string_view s) {
+        const size_t n = std::min(s.size(), Sentence::kMaxBytes - at);
+        std::copy_n(s.data(), n, out.Text + at);
+        at += n;
+    };
+    size_t i = 0;
+    while (i < templ.size()) {
+        const size_t open = templ.find('{', i);
+        if (open == std::string_view::npos) {
+            put(templ.substr(i));
+            break;
+        }
+        put(templ.substr(i, open - i));
+        const size_t close = templ.find('}', open);
+        if (close == std::string_view::npos) {
+            put(templ.substr(open));
+            break;
+        }
+        const std::string_view name = templ.substr(open + 1, close - open - 1);
+        const std::string_view value = fields.Get(name);
+        put(value.empty() ? name : value);
+        i = close + 1;
+    }
+    if (wholeSentence && at > 0 && out.Text[0] >= 'a' && out.Text[0] <= 'z')
+        out.Text[0] = char(out.Text[0] - 32);
+    out.Length = uint16_t(at);
+}
+
+std::string_view CardWords(GameVariant game, int card, std::array<char, 64>& out) {
+    const CardTables& tables = CardTablesFor(game);
+    const int16_t rank = card >= 0 && card < kCardTableSize ? tables.Rank[size_t(card)] : kNoRank;
+    const int32_t suit = card >= 0 && card < kCardTableSize ? tables.Suit[size_t(card)] : kNoSuit;
+    std::string_view words;
+    SentenceFields fields;
+    std::string_view templ = kCardOfSuit;
+    if (rank == kJoker) {
+        words = tables.FileName[size_t(card)] == kJokerFileNames[0] ? kRedJoker : kBlackJoker;
+    } else if (rank >= kAce && rank <= kKing && suit >= 0 && suit < 4) {
+        if (PowerOf(game, rank, suit).IsElevenCards()) templ = kElevenCardJack;
+        fields.Text("rank", kRankWords[size_t(rank)]).Text("suit", kSuitWords[size_t(suit)]);
+    } else {
+        words = "a card";
+    }
+    if (words.empty()) {
+        Sentence s;
+        FillSentence(templ, fields, SentenceKind::Move, s, false);
+        words = s.View();
+        const size_t n = std::min(words.size(), out.size());
+        std::copy_n(words.data(), n, out.data());
+        return {out.data(), n};
+    }
+    const size_t n = std::min(words.size(), out.size());
+    std::copy_n(words.data(), n, out.data());
+    return {out.data(), n};
+}
+
+}  // namespace tarrabel
