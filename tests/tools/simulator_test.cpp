@@ -168,6 +168,43 @@ TEST(Simulate, ReportsADealThatDoesNotEnd) {
     EXPECT_NE(r.error.find("DEALING CARDS"), std::string::npos) << r.error;
 }
 
+// The person's seat played from the table's words alone: every sentence is read back, every
+// key is answered, every card chosen is played, nothing heard contradicts what was heard
+// before, and the plays the words confirmed are the person's plays in the trace. Half the
+// games end their deals with the hands shown, half without; one runs slowly.
+TEST_P(Simulate, EveryDealIsPlayedFromTheWordsAlone) {
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = open_memstream(&text, &size);
+    ASSERT_NE(out, nullptr);
+    JsonTraceWriter writer(out);
+    sim::SimConfig config;
+    config.variant = GetParam();
+    config.deals = 60;
+    config.seed = 500 + uint64_t(GetParam());
+    config.showHands = int(GetParam()) % 2 == 0;
+    config.slow = GetParam() == GameVariant::Agonia;
+    config.seat0 = sim::Seat0Player::Words;
+    config.trace = &writer;
+    const sim::SimResult r = sim::RunSimulation(config);
+    std::fclose(out);
+    const std::string trace(text, size);
+    std::free(text);
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.deals, 60);
+    EXPECT_EQ(r.words.refusedPlays, 0);
+    EXPECT_EQ(r.words.deadKeys, 0);
+    EXPECT_EQ(r.words.undecidedTurns, 0);
+    EXPECT_EQ(r.words.unreadSentences, 0);
+    EXPECT_EQ(r.words.contradictions, 0);
+    int64_t personsPlays = 0;
+    for (size_t at = trace.find("{\"ev\":\"play\",\"seat\":0,"); at != std::string::npos;
+         at = trace.find("{\"ev\":\"play\",\"seat\":0,", at + 1))
+        ++personsPlays;
+    EXPECT_GT(r.wordsPlays, 60);
+    EXPECT_EQ(r.wordsPlays, personsPlays);
+}
+
 // The simulator replays from the seed alone: the deck in its trace is the golden deck of
 // seed 7 that tests/rules/golden_deal_test.cpp pins for the table.
 TEST(Golden, TheSimulatorTraceShowsTheSameDeck) {

@@ -1,5 +1,5 @@
-// The table art: background, score page, pointer, suit banners, the bitmap fonts and the
-// rules pages.
+// The table art: background, score page, pointer, suit banners, the bitmap fonts, the art of
+// the table in words and the rules pages.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -47,7 +47,8 @@ bool MakeTableArt(const std::string& outDir, int density, std::string* error) {
     return MakeFolder(numbers, error) && MakeFolder(bitmaps, error) && MakeFolder(fonts, error) &&
            MakeTableBackground(bitmaps, density, error) && MakeScorePage(bitmaps, density, error) &&
            MakePointer(bitmaps, density, error) && MakeSuitBanners(numbers, density, error) &&
-           MakeFonts(fonts, density, error) && MakeRulesPages(bitmaps, density, error);
+           MakeFonts(fonts, density, error) && MakeWordsArt(fonts, bitmaps, density, error) &&
+           MakeRulesPages(bitmaps, density, error);
 }
 
 }  // namespace tarrabel::art

@@ -53,6 +53,9 @@ bool MakeScorePage(const std::string& bitmapsDir, int density, std::string* erro
 bool MakePointer(const std::string& bitmapsDir, int density, std::string* error);
 bool MakeSuitBanners(const std::string& numbersDir, int density, std::string* error);
 bool MakeFonts(const std::string& fontsDir, int density, std::string* error);
+// The table in words: its font into fntFonts, the log panel and the turn marker into Bitmaps.
+bool MakeWordsArt(const std::string& fontsDir, const std::string& bitmapsDir, int density,
+                  std::string* error);
 
 // A new ARGB32 picture of width x height table units at `density`, and a context on it that
 // draws in table units. The caller destroys both.

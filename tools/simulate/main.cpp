@@ -1,13 +1,17 @@
-// simulate --variant V (--deals N | --matches M) --seed S [--trace FILE] [--slow]
-//          [--ai LEVEL | --ai L1,L2,L3] [--seat0 clicks|standard|expert|keys] [--two-cores]
+// simulate --variant V (--deals N | --matches M) --seed S [--trace FILE] [--words FILE] [--slow]
+//          [--ai LEVEL | --ai L1,L2,L3] [--seat0 clicks|standard|expert|keys|words]
+//          [--two-cores]
 //
 // Plays N deals (or M whole matches) of variant V through the real game logic and checks
 // after every frame that no card is lost or doubled, and that every card the human may play
 // shows a point where a click plays it. --ai sets the computer players of seats 1 to 3
 // (one level for all, or one each); --seat0 plays the person's seat with the seeded
-// clicking stand-in, with a computer level's choices acted out as clicks, or with the
-// standard level's choices acted out on the keyboard alone (keys). With --matches
-// it also prints each seat's share of the matches won. --two-cores lets the experts think
+// clicking stand-in, with a computer level's choices acted out as clicks, with the standard
+// level's choices acted out on the keyboard alone (keys), or with the standard level's
+// choices made from the table's words alone, heard as sentences, and acted out on the
+// keyboard (words: a play refused, a key unanswered, a sentence unread, a turn undecided or
+// words that contradict what was heard before fail the run). With --matches it also prints
+// each seat's share of the matches won. --two-cores lets the experts think
 // on a second core, as in the game (their decisions are the same either way, only sooner).
 // A developer's tool: it is not part of the game.
 #include <array>
@@ -21,6 +25,7 @@
 
 #include "ai/thinking_thread.h"
 
+#include "narration/sentence.h"
 #include "session/trace_writer.h"
 #include "simulator.h"
 
@@ -29,9 +34,9 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: simulate --variant V (--deals N | --matches M) --seed S [--trace FILE] "
-                 "[--slow]\n"
+                 "[--words FILE] [--slow]\n"
                  "                [--ai easy|standard|expert|L1,L2,L3] "
-                 "[--seat0 clicks|standard|expert|keys] [--two-cores]\n"
+                 "[--seat0 clicks|standard|expert|keys|words] [--two-cores]\n"
                  "  V: 0 Tarrabel, 1 Huit Americain, 2 Agonia, 3 Illustrated Agonia, "
                  "4 Pis Yedili\n");
 }
@@ -86,6 +91,7 @@ bool ParseLevels(const std::string& text, std::array<tarrabel::AiLevel, tarrabel
 int main(int argc, char** argv) {
     long long variant = -1, deals = -1, seed = -1;
     const char* tracePath = nullptr;
+    const char* wordsPath = nullptr;
     bool slow = false;
     long long matches = 0;
     std::array<tarrabel::AiLevel, tarrabel::kSeats> levels{};
@@ -112,6 +118,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--trace" && hasValue) {
             tracePath = argv[++i];
+        } else if (arg == "--words" && hasValue) {
+            wordsPath = argv[++i];
         } else if (arg == "--matches" && hasValue) {
             if (!ParseNumber(argv[++i], 1, 100'000'000, matches)) {
                 std::fprintf(stderr, "simulate: --matches must be a positive number\n");
@@ -136,9 +144,12 @@ int main(int argc, char** argv) {
                 seat0 = tarrabel::sim::Seat0Player::Expert;
             } else if (who == "keys") {
                 seat0 = tarrabel::sim::Seat0Player::Keys;
+            } else if (who == "words") {
+                seat0 = tarrabel::sim::Seat0Player::Words;
             } else {
                 std::fprintf(stderr,
-                             "simulate: --seat0 must be clicks, standard, expert or keys\n");
+                             "simulate: --seat0 must be clicks, standard, expert, keys or "
+                             "words\n");
                 return 2;
             }
             report = true;
@@ -166,6 +177,22 @@ int main(int argc, char** argv) {
         }
     }
     tarrabel::JsonTraceWriter writer(traceFile);
+    // --words FILE: every sentence of the table put into words, one a line.
+    struct WordsFile final : tarrabel::SentenceSink {
+        std::FILE* out = nullptr;
+        void Said(const tarrabel::Sentence& s) override {
+            std::fwrite(s.Text, 1, s.Length, out);
+            std::fputc('\n', out);
+        }
+    } wordsFile;
+    if (wordsPath) {
+        wordsFile.out = std::fopen(wordsPath, "w");
+        if (!wordsFile.out) {
+            std::fprintf(stderr, "simulate: cannot write the words file %s: %s\n", wordsPath,
+                         std::strerror(errno));
+            return 2;
+        }
+    }
 
     tarrabel::sim::SimConfig config;
     config.variant = tarrabel::GameVariant(variant);
@@ -176,6 +203,7 @@ int main(int argc, char** argv) {
     config.seed = uint64_t(seed);
     config.slow = slow;
     config.trace = traceFile ? &writer : nullptr;
+    config.words = wordsFile.out ? &wordsFile : nullptr;
     std::unique_ptr<tarrabel::ThinkingThread> secondCore;
     if (twoCores) secondCore = std::make_unique<tarrabel::ThinkingThread>();
     config.thinking = secondCore.get();
@@ -185,6 +213,10 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+    if (wordsFile.out && std::fclose(wordsFile.out) != 0) {
+        std::fprintf(stderr, "simulate: writing the words file %s failed\n", wordsPath);
+        return 2;
+    }
     if (traceFile && std::fclose(traceFile) != 0) {
         std::fprintf(stderr, "simulate: writing the trace file %s failed\n", tracePath);
         return 2;
@@ -198,6 +230,14 @@ int main(int argc, char** argv) {
         "frames/s, %lld unclickable frames, invariants ok\n",
         variant, r.deals, r.matches, (long long)r.frames, seconds,
         seconds > 0 ? double(r.frames) / seconds : 0.0, (long long)r.unclickableFrames);
+    if (seat0 == tarrabel::sim::Seat0Player::Words)
+        std::printf(
+            "simulate: from the words alone: %lld cards played, %lld refused plays, "
+            "%lld keys that did nothing, %lld undecided turns, %lld unread sentences, "
+            "%lld contradictions\n",
+            (long long)r.wordsPlays, (long long)r.words.refusedPlays, (long long)r.words.deadKeys,
+            (long long)r.words.undecidedTurns, (long long)r.words.unreadSentences,
+            (long long)r.words.contradictions);
     if (report) {
         std::printf("simulate: matches won by seat:");
         for (int seat = 0; seat < tarrabel::kSeats; ++seat)

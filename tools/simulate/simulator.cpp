@@ -10,8 +10,10 @@
 #include "human_policy.h"
 #include "key_policy.h"
 #include "match_result.h"
+#include "narration/narrator.h"
 #include "session/frame.h"
 #include "session/game_init.h"
+#include "words_policy.h"
 
 namespace tarrabel::sim {
 
@@ -37,13 +39,34 @@ SimResult RunSimulation(const SimConfig& config) {
     VirtualClock clock;
     SeededRandom rng(config.seed);
     NullSound sound;
-    Services io{&clock, &rng, &sound, config.trace, config.thinking};
+    // With words wanted, the narrator hears every event on its way to the trace. The
+    // stand-in who plays from the words hears them all, and the words file too if any.
+    const bool byWords = config.seat0 == Seat0Player::Words;
+    WordsPolicy listener(config.seed ^ 0x2545F4914F6CDD1Dull);
+    struct BothSinks final : SentenceSink {
+        SentenceSink* first = nullptr;
+        SentenceSink* second = nullptr;
+        void Said(const Sentence& s) override {
+            first->Said(s);
+            if (second) second->Said(s);
+        }
+    } both;
+    both.first = &listener;
+    both.second = config.words;
+    SentenceSink* words = byWords ? &both : config.words;
+    struct NoWords final : SentenceSink {
+        void Said(const Sentence&) override {}
+    } noWords;
+    Narrator narrator(words ? *words : noWords);
+    NarratingTrace narrating(narrator, config.trace);
+    Services io{&clock, &rng, &sound, words ? &narrating : config.trace, config.thinking};
     GameOptions options = DefaultOptions(config.variant);
     options.SlowAnimation = config.slow;
     options.ShowHandsAtDealEnd = config.showHands;
 
     auto game = std::make_unique<Game>();
     Game& g = *game;
+    if (config.playing) *config.playing = &g;
     GameInit(g, options, io);
     for (int seat = 1; seat < kSeats; ++seat)
         g.SeatLevel[seat] = config.levels[seat];
@@ -66,6 +89,10 @@ SimResult RunSimulation(const SimConfig& config) {
                       result.deals + 1, (long long)framesInDeal);
         result.ok = false;
         result.error = head + what;
+        if (byWords && listener.Faults().Total() > 0) {
+            result.words = listener.Faults();
+            result.error += "; from the words, first: " + listener.Faults().first;
+        }
         return result;
     };
 
@@ -92,11 +119,21 @@ SimResult RunSimulation(const SimConfig& config) {
                            " shows no point that plays it");
             }
         }
-        const FrameInput input = clicks   ? human.Decide(g)
-                                 : byKeys ? keys.Decide(g)
-                                          : chooser.Decide(g);
-        const int aimed = clicks ? human.AimedAt() : byKeys ? keys.AimedAt() : chooser.AimedAt();
+        FrameInput input = clicks    ? human.Decide(g)
+                           : byKeys  ? keys.Decide(g)
+                           : byWords ? listener.Decide()  // from the words alone
+                                     : chooser.Decide(g);
+        const int aimed = clicks    ? human.AimedAt()
+                          : byKeys  ? keys.AimedAt()
+                          : byWords ? -1  // it knows no slot: it checks its plays by the words
+                                    : chooser.AimedAt();
+        // The keys that ask are answered before the frame, as the table screen answers them.
+        std::array<TableKey, FrameInput::kMaxKeys> asked{};
+        const int askedCount = TakeWordsKeys(input, asked);
+        for (int k = 0; k < askedCount && words; ++k)
+            narrator.Answer(g, asked[size_t(k)]);
         RunGameFrame(g, input);
+        if (words) narrator.FrameEnded(g);
         if (aimed >= 0) {
             const int played = SlotInFlight(g);
             // A click that breaks a chain takes the penalty cards and plays nothing.
@@ -131,6 +168,22 @@ SimResult RunSimulation(const SimConfig& config) {
                         "\"");
     }
     result.strandedTurns = human.StrandedTurns();
+    if (byWords) {
+        listener.HearTheLastFrame();
+        result.words = listener.Faults();
+        result.wordsPlays = listener.CardsPlayed();
+        if (result.words.Total() > 0) {
+            result.ok = false;
+            const WordsFaults& w = result.words;
+            result.error = "seed " + std::to_string(config.seed) + ": from the words, " +
+                           std::to_string(w.refusedPlays) + " refused plays, " +
+                           std::to_string(w.deadKeys) + " keys that did nothing, " +
+                           std::to_string(w.undecidedTurns) + " undecided turns, " +
+                           std::to_string(w.unreadSentences) + " unread sentences, " +
+                           std::to_string(w.contradictions) + " contradictions; first: " + w.first;
+            return result;
+        }
+    }
     if (result.unclickableFrames > 0 || result.strandedTurns > 0 || result.misplayedClicks > 0) {
         result.ok = false;
         result.error =

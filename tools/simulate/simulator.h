@@ -9,12 +9,15 @@
 
 #include "core/game.h"
 #include "core/options.h"
+#include "narration/sentence.h"
+#include "words_policy.h"
 
 namespace tarrabel::sim {
 
 // Who plays the person's seat: the seeded clicking stand-in, a computer level whose
-// choices are acted out as clicks, or the standard level's choices acted out on the keys.
-enum class Seat0Player : uint8_t { Clicks, Standard, Expert, Keys };
+// choices are acted out as clicks, the standard level's choices acted out on the keys, or
+// the standard level's choices made from the table's words alone and acted out on the keys.
+enum class Seat0Player : uint8_t { Clicks, Standard, Expert, Keys, Words };
 
 struct SimConfig {
     GameVariant variant = GameVariant::Tarrabel;
@@ -28,6 +31,12 @@ struct SimConfig {
     Seat0Player seat0 = Seat0Player::Clicks;
     int matches = 0;                 // when above zero: play until this many matches are decided
     SecondCore* thinking = nullptr;  // the experts' second core, if any
+    // Hears every sentence of the table put into words, as the person's seat hears them
+    // (may stay null: nothing is narrated).
+    SentenceSink* words = nullptr;
+    // When set, given the game played before its first deal is dealt, so that a sink of
+    // words (or a trace) can read the table as it hears what happens.
+    const Game** playing = nullptr;
 };
 
 struct SimResult {
@@ -44,6 +53,10 @@ struct SimResult {
     int64_t strandedTurns = 0;
     int64_t misplayedClicks = 0;
     std::array<double, kSeats> matchWins{};  // shares of the matches decided, by seat
+    // Seat0Player::Words: what the stand-in could not do from the words (any fails the run),
+    // and the cards it played.
+    WordsFaults words;
+    int64_t wordsPlays = 0;
 };
 
 SimResult RunSimulation(const SimConfig& config);

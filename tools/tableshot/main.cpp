@@ -1,6 +1,7 @@
 // tableshot: pictures of the table for the README, drawn by the game's own code.
 //
 //   tableshot PAK OUTDIR [--variant V] [--seed N] [--deck NAME] [--keys] [--four-colour]
+//             [--words] [--density K]
 //
 // Plays the game on the null platform from the archive PAK, the human's seat clicked by the
 // simulator's player, and saves the back buffer as PNG at three moments: mid-deal
@@ -14,6 +15,14 @@
 //
 // With --four-colour the cards have four colours, and the one picture is the table mid-deal
 // ("four-colour.png").
+//
+// With --words the table is put into words, as the narrator tells the deal: the caption line
+// with the marker at the person's seat and each hand's card count asked for with N
+// ("captions.png"), and later in the deal the play log opened with L over the table
+// ("play-log.png").
+//
+// With --density K (2 or 3) the table is composed at K pixels per table unit, as on a large
+// screen, and each file is named with "@Kx" ("captions@2x.png").
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
@@ -52,8 +61,56 @@ bool SavePng(const platform::Surface& s, const fs::path& file) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tableshot PAK OUTDIR [--variant V] [--seed N] [--deck NAME] [--keys] "
-                 "[--four-colour]\n");
+                 "[--four-colour] [--words] [--density K]\n");
     return 2;
+}
+
+// "captions.png", or "captions@2x.png" at density 2.
+fs::path ShotName(const fs::path& out, const std::string& stem, int density) {
+    return out / (density == 1 ? stem + ".png" : stem + "@" + std::to_string(density) + "x.png");
+}
+
+// The table in words: the human's seat played by the clicking player, the pointer resting
+// beside the hand; at his turn mid-deal N asks for the counts, and at a later turn, with a
+// good part of the deal told, L opens the log.
+int WordsShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const fs::path& out,
+               int density) {
+    const Game& g = app.game();
+    sim::HumanPolicy human(seed);
+    bool captions = false, log = false;
+    int quietFrames = 0;
+    auto press = [&](TableKey key) {
+        FrameInput in;
+        in.MouseX = 600;
+        in.MouseY = 330;
+        in.PushKey(key);
+        null.SetInput(in);
+        return app.RunFrame();
+    };
+    for (int64_t frame = 0; frame < 3'000'000 && !(captions && log); ++frame) {
+        FrameInput in = human.Decide(g);
+        if (g.SuitPromptShown && g.CurrentPlayer == kHuman && quietFrames <= 2) in = {};
+        if (!in.LeftDown && !in.RightDown) {
+            in.MouseX = 600;
+            in.MouseY = 330;
+        }
+        const bool turn =
+            g.CurrentPlayer == kHuman && g.WaitingForHuman && quietFrames > 2 && !g.SuitPromptShown;
+        if (turn && !captions && g.PileCount >= 6) {
+            press(TableKey::AskCounts);
+            captions = SavePng(app.BackBuffer(), ShotName(out, "captions", density));
+        } else if (turn && captions && !log && g.PileCount >= 12) {
+            press(TableKey::Log);
+            log = SavePng(app.BackBuffer(), ShotName(out, "play-log", density));
+            press(TableKey::Log);
+        }
+        null.SetInput(in);
+        if (!app.RunFrame()) break;
+        quietFrames = AnyCardMoving(g) ? 0 : quietFrames + 1;
+    }
+    if (captions && log) return 0;
+    std::fprintf(stderr, "tableshot: not every moment came up; try another --seed\n");
+    return 1;
 }
 
 // The keyboard's moments, the human's seat played by the key player; the pointer rests
@@ -111,11 +168,12 @@ int main(int argc, char** argv) {
     const fs::path pak = fs::absolute(argv[1]), out = argv[2];
     GameOptions options = DefaultOptions(GameVariant::Agonia);
     uint64_t seed = 5;
-    bool keys = false, fourColour = false;
+    bool keys = false, fourColour = false, words = false;
+    int density = 1;
     for (int i = 3; i < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--keys" || a == "--four-colour") {
-            (a == "--keys" ? keys : fourColour) = true;
+        if (a == "--keys" || a == "--four-colour" || a == "--words") {
+            (a == "--keys" ? keys : a == "--words" ? words : fourColour) = true;
             --i;
             continue;
         }
@@ -127,6 +185,8 @@ int main(int argc, char** argv) {
             seed = std::strtoull(v.c_str(), nullptr, 10);
         else if (a == "--deck")
             options.DeckName = v == "Roya2" ? "Roya2" : v == "Roya3" ? "Roya3" : "Royal";
+        else if (a == "--density" && (v == "1" || v == "2" || v == "3"))
+            density = std::atoi(v.c_str());
         else
             return Usage();
     }
@@ -153,6 +213,16 @@ int main(int argc, char** argv) {
         config.Options = options;
         config.Seed = seed;
         config.IdleWait = false;
+        if (density > 1) {
+            // A screen of K times the table: the table unpacks and loads the art of K.
+            null.SetDrawableSize(800 * density, 600 * density);
+            config.UnpackArt = [&dir](int32_t k, ResourceTree* into, std::string* why) {
+                UnpackOptions atDensity;
+                atDensity.ArchiveFolder = dir;
+                atDensity.Density = k;
+                return UnpackResources(atDensity, platform::ConvertJpegToBmp, into, why);
+            };
+        }
         TableApp app(null, tree, config);
         if (!app.GameInit(&error)) {
             std::fprintf(stderr, "tableshot: %s\n", error.c_str());
@@ -160,8 +230,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         const Game& g = app.game();
-        if (keys) {
-            status = KeyShots(app, null, seed, out);
+        if (keys || words) {
+            status =
+                keys ? KeyShots(app, null, seed, out) : WordsShots(app, null, seed, out, density);
             app.ExitGame();
             DeleteResources(tree);
             fs::remove_all(dir);
