@@ -7,7 +7,7 @@
 #
 # Usage: game_e2e.sh CHECK GAME_DIR PROBE [VARIANT | MANAGER]
 #   CHECK     table | quit | dialog | dialog-keys | dialog-exits | bad-archive | box-signals |
-#             no-display | command-line | full-screen | kept-files
+#             no-display | command-line | full-screen | kept-files | keyboard | speech
 #   GAME_DIR  the build root holding tarrabel and res134.pak
 #   PROBE     the x11_probe helper (pixels, window close, window search)
 #   MANAGER   for full-screen: "none" (a bare X display, as a kiosk's) or "openbox"
@@ -46,11 +46,13 @@ game_dir=$work/game
 xvfb_pid=
 game_pid=
 wm_pid=
+speechd_pid=
 
 watchdog_pid=
 
 cleanup() {
     [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$speechd_pid" ] && bash "$(dirname "$0")/speechd_private.sh" stop "$speechd_pid"
     [ -n "$wm_pid" ] && kill -TERM "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
@@ -70,7 +72,7 @@ watchdog_pid=$!
 
 # The processes running now, for the watchdog.
 record_pids() {
-    echo "$xvfb_pid $game_pid $wm_pid" >"$work/pids"
+    echo "$xvfb_pid $game_pid $wm_pid $speechd_pid" >"$work/pids"
 }
 
 # A fresh copy of the game; ARCHIVE is "good", "truncated", "random" or "missing".
@@ -990,6 +992,139 @@ check_keyboard() {
     fi
 }
 
+# The game that speaks, heard through a private speech-dispatcher whose voice writes each
+# sentence to a file (speechd_private.sh): started with --speak, the dialog says itself and
+# the control the keys move to; Return starts, the deal is told as it begins, the person's turn is said, each asking key is answered in the
+# order pressed (T the pile, Y the hand, N the counts, M the totals, W whose turn, A the
+# last sentence again), and a card played by the keys is said. Then without the speech
+# library: the game plays all the same, after one line on stderr.
+check_speech() {
+    local script said started line last previous
+    script=$(dirname "$0")/speechd_private.sh
+    lay_out_game good
+    start_xvfb
+    mkdir -p "$work/speechd"
+    if ! started=$(bash "$script" start "$work/speechd"); then
+        echo "SKIP: no private speech-dispatcher here"
+        exit 77
+    fi
+    speechd_pid=$(sed -n 's/^SPEECHD_PID=//p' <<<"$started")
+    record_pids
+    said=$work/speechd/said.txt
+    SPEECHD_ADDRESS=$(sed -n 's/^SPEECHD_ADDRESS=//p' <<<"$started") LANG=C.UTF-8 \
+        start_game --windowed --speak --seed "$human_leads" --trace "$work/trace.json"
+    if ! wait_window; then
+        wait_game 1
+        fail "no window appeared (status $game_status): $(cat "$work/err")"
+        return
+    fi
+    # Waits up to 20 s for a line of said.txt past line $1 that begins with $2; sets line.
+    heard_after() {
+        local after=$1 start=$2 deadline=$((SECONDS + 20))
+        line=
+        while [ $SECONDS -lt $deadline ] && kill -0 "$game_pid" 2>/dev/null; do
+            line=$(tail -n +"$((after + 1))" "$said" | grep -n -m1 -F -- "$start" | cut -d: -f1)
+            if [ -n "$line" ]; then
+                line=$((after + line))
+                return 0
+            fi
+            sleep 0.1
+        done
+        return 1
+    }
+    # The dialog says itself and the control under the keyboard's frame; Tab moves the frame
+    # on, and its control is said; Return starts the game.
+    local at=0 expected
+    if ! heard_after 0 "Tarrabel options. "; then
+        fail "the dialog was not said: $(cat "$said")"
+        keep_picture speech-dialog
+        return
+    fi
+    at=$line
+    xdotool key --window "$window" Tab
+    if heard_after $at ", "; then
+        note "the dialog: $(sed -n "1,${line}p" "$said" | cut -c1-60 | tr '\n' '|')"
+        at=$line
+    else
+        fail "Tab in the dialog said nothing: $(cat "$said")"
+    fi
+    xdotool key --window "$window" Return
+    for expected in "A new match of " "At the table: " "Deal 1: the cards are shuffled." \
+        "Your cards: " "Your turn: "; do
+        if ! heard_after $at "$expected"; then
+            fail "the voice did not say '$expected' after line $at: $(cat "$said")"
+            keep_picture speech
+            return
+        fi
+        at=$line
+    done
+    note "the deal was told, then the person's turn, in $at sentences"
+    local key
+    for key in "t|On the pile: " "y|Your cards, from the left: " "n|Cards in hand: you " \
+        "m|Totals: you 0" "w|It is your turn." "-|Play goes round to the " \
+        "a|Play goes round to the "; do
+        # "-": the rest of the answer before, no key.
+        [ "${key%%|*}" = - ] || xdotool key --window "$window" "${key%%|*}"
+        if ! heard_after $at "${key#*|}"; then
+            fail "the key ${key%%|*} was not answered with '${key#*|}' after line $at: $(tail -n 8 "$said")"
+            return
+        fi
+        at=$line
+    done
+    last=$(tail -n 1 "$said")
+    previous=$(tail -n 2 "$said" | head -n 1)
+    [ "$last" = "$previous" ] || fail "A did not say the last sentence again: '$previous', then '$last'"
+    note "the asking keys were answered in order: $(sed -n "$((at - 7)),${at}p" "$said" | cut -c1-40 | tr '\n' '|')"
+    # A card played by the keys (Home, then Enter on each card in turn) is said.
+    local sweep=(Home) i deadline=$((SECONDS + 60))
+    for i in $(seq 10); do sweep+=(Return Right); done
+    sweep+=(1)
+    until grep -q '"ev":"play","seat":0,' "$work/trace.json" 2>/dev/null; do
+        if [ $SECONDS -ge $deadline ] || ! kill -0 "$game_pid" 2>/dev/null; then
+            fail "no card of the person's was played by the keys within 60 s"
+            return
+        fi
+        xdotool key --window "$window" --delay 80 "${sweep[@]}"
+    done
+    if heard_after $at "You play the "; then
+        note "then: $(sed -n "${line}p" "$said")"
+    else
+        fail "the person's play was not said: $(tail -n 8 "$said")"
+    fi
+    grep -qF "can be played" "$said" || fail "the card under the frame was never said"
+    xdotool key --window "$window" Escape
+    wait_game 5
+    expect_status 0 "Escape at the speaking table"
+    stderr_empty "the speaking table"
+
+    # Without the library: one line on stderr, and the deal goes on as ever.
+    rm -f "$work/trace.json"
+    TARRABEL_SPEECHD_LIBRARY=$work/no-such-libspeechd.so.2 \
+        start_game --windowed --speak --variant 0 --seed "$human_leads" --trace "$work/trace.json"
+    if ! wait_window; then
+        wait_game 1
+        fail "no window without the speech library (status $game_status): $(cat "$work/err")"
+        return
+    fi
+    deadline=$((SECONDS + 60))
+    until grep -q '"ev":"play","seat":0,' "$work/trace.json" 2>/dev/null; do
+        if [ $SECONDS -ge $deadline ] || ! kill -0 "$game_pid" 2>/dev/null; then
+            fail "without the speech library, no card of the person's was played within 60 s"
+            return
+        fi
+        xdotool key --window "$window" --delay 80 "${sweep[@]}"
+    done
+    xdotool key --window "$window" Escape
+    wait_game 5
+    expect_status 0 "Escape at the silent table"
+    if [ "$(wc -l <"$work/err")" -eq 1 ] &&
+        grep -q '^tarrabel: speech is unavailable: .*no-such-libspeechd' "$work/err"; then
+        note "without the library: $(cat "$work/err")"
+    else
+        fail "without the library, stderr is not the one line that says why: $(cat "$work/err")"
+    fi
+}
+
 # What the game finds on disk and cannot use: a damaged line of settings.ini is named on
 # stderr and passed by (the rest still counts); a kept match that cannot be read is set
 # aside with a message, and the game starts as if there were none.
@@ -1034,6 +1169,7 @@ case $check in
     dialog) check_dialog ;;
     dialog-keys) check_dialog_keys ;;
     keyboard) check_keyboard ;;
+    speech) check_speech ;;
     dialog-exits) check_dialog_exits ;;
     bad-archive) check_bad_archive ;;
     box-signals) check_box_signals ;;
