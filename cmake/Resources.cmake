@@ -52,6 +52,7 @@ if(TARRABEL_ART AND TARGET makeart AND TARGET pakbuild)
         COMMAND tableshot ${TARRABEL_PAK} ${CMAKE_SOURCE_DIR}/docs --variant 0 --seed 5 --keys
         COMMAND tableshot ${TARRABEL_PAK} ${CMAKE_SOURCE_DIR}/docs --variant 0 --seed 5
                 --four-colour
+        COMMAND tableshot ${TARRABEL_PAK} ${CMAKE_SOURCE_DIR}/docs --variant 0 --seed 5 --words
         DEPENDS tableshot resources
         VERBATIM)
 endif()

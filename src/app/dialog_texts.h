@@ -172,7 +172,7 @@ inline constexpr std::array<TextSection, 5> kKeysSections = {{
      "(the icons show their digits).\n"
      "- H shows for two seconds the card the expert player would play in your place, or "
      "the deck when he would draw. A match won with hints says how many you took.\n"
-     "- On the score page any key but Escape and P deals again."},
+     "- On the score page any key but Escape, P and the keys that ask deals again."},
     {"The table in words",
      "- L opens the play log: every move of this deal and the one before in sentences. The "
      "arrows, Page Up, Page Down and the mouse wheel scroll it; L or Escape closes it. Play "

@@ -60,7 +60,11 @@ TEST(RulesPages, EveryGamesRulesFitItsPageWhole) {
         EXPECT_EQ(got, want);
         ASSERT_FALSE(layout.Placed.empty());
         EXPECT_EQ(layout.Placed.back().Kind, RulesLine::Style::Footer);
-        EXPECT_EQ(layout.Placed.back().Text, "F1 or Escape closes the rules");
+        // The footer says how the page closes, and the keys that ask about the table.
+        EXPECT_EQ(layout.Placed.back().Text.rfind("F1 or Escape closes the rules", 0), 0u);
+        EXPECT_NE(layout.Placed.back().Text.find("L play log"), std::string::npos);
+        // It fits on the page.
+        EXPECT_GT(layout.Placed.back().X, 0);
     }
 }
 

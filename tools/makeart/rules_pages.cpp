@@ -19,7 +19,10 @@ constexpr double kTitleSize = 24, kTitleBaseline = 33;
 constexpr double kTitleRule = 42.5;  // the double rule's upper line
 constexpr double kRoomTop = 50, kRoomBottom = 515;
 constexpr double kFooterRule = 518.5, kFooterSize = 11, kFooterBaseline = 532;
-constexpr std::string_view kFooter = "F1 or Escape closes the rules";
+// The table's keys that ask, as well: the rules are read at the table.
+constexpr std::string_view kFooter =
+    "F1 or Escape closes the rules    L play log    T pile    Y hand    N counts    M totals    "
+    "W turn    A again";
 
 // The text's rhythm, in body sizes: line to line, the gap of an empty line between
 // paragraphs and the gap before a section, the headings' size, and the indent of a list
