@@ -10,6 +10,7 @@
 #include "narration/narration_texts.h"
 #include "narration/sentence.h"
 #include "simulate/simulator.h"
+#include "support/sanitized.h"
 #include "support/table_fixture.h"
 
 namespace tarrabel::test {
@@ -164,7 +165,7 @@ TEST_P(NarratedDeals, NoSentenceNamesAHiddenCard) {
     SecrecyCheck check;
     sim::SimConfig config;
     config.variant = c.game;
-    config.deals = 60;
+    config.deals = DealsToPlay(60);
     config.seed = 77;
     config.seat0 = c.seat0;
     config.showHands = c.showHands;
@@ -175,7 +176,7 @@ TEST_P(NarratedDeals, NoSentenceNamesAHiddenCard) {
     EXPECT_TRUE(check.faults.empty()) << ::testing::PrintToString(check.faults);
     // The check saw what it is there for: sentences naming cards, and (with the option on)
     // the hands shown at each deal's end.
-    EXPECT_GT(check.cardsNamed, 1000);
+    EXPECT_GT(check.cardsNamed, config.deals * 15);
     if (c.showHands)
         EXPECT_GE(check.shownHandsHeard, config.deals * 3);
     else

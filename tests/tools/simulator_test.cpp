@@ -10,6 +10,7 @@
 
 #include "session/trace_writer.h"
 #include "simulate/human_policy.h"
+#include "support/sanitized.h"
 #include "support/table_driver.h"
 #include "support/trace_lines.h"
 
@@ -180,7 +181,7 @@ TEST_P(Simulate, EveryDealIsPlayedFromTheWordsAlone) {
     JsonTraceWriter writer(out);
     sim::SimConfig config;
     config.variant = GetParam();
-    config.deals = 60;
+    config.deals = DealsToPlay(60);
     config.seed = 500 + uint64_t(GetParam());
     config.showHands = int(GetParam()) % 2 == 0;
     config.slow = GetParam() == GameVariant::Agonia;
@@ -191,7 +192,7 @@ TEST_P(Simulate, EveryDealIsPlayedFromTheWordsAlone) {
     const std::string trace(text, size);
     std::free(text);
     EXPECT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.deals, 60);
+    EXPECT_EQ(r.deals, config.deals);
     EXPECT_EQ(r.words.refusedPlays, 0);
     EXPECT_EQ(r.words.deadKeys, 0);
     EXPECT_EQ(r.words.undecidedTurns, 0);
