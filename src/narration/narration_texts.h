@@ -241,21 +241,25 @@ constexpr bool TemplatesInOrder() {
         if (size_t(kSentenceTemplates[i].Id) != i) return false;
     return true;
 }
-static_assert(TemplatesInOrder(), "kSentenceTemplates must list the sentences in Say's order");
+// kSentenceTemplates lists the sentences in the order of Say.
+static_assert(TemplatesInOrder());
 
 // ---- the words inside the sentences ----
 
-// A card: "the {rank} of {suit}"; the jokers and the black jacks of Illustrated Agonia have
-// their own words.
-inline constexpr std::string_view kCardOfSuit = "the {rank} of {suit}";
+// A card: "{rank} of {suit}", the rank with its article ("the seven of clubs"); the jokers
+// and the black jacks of Illustrated Agonia have their own words.
+inline constexpr std::string_view kCardOfSuit = "{rank} of {suit}";
 inline constexpr std::string_view kElevenCardJack = "the eleven-card jack of {suit}";
 inline constexpr std::string_view kRedJoker = "the red joker";
 inline constexpr std::string_view kBlackJoker = "the black joker";
+// A card the table cannot name (never said in play).
+inline constexpr std::string_view kSomeCard = "a card";
 
-// By rank, 1 (the ace) to 13 (the king).
+// By rank, 1 (the ace) to 13 (the king), with the article a card's name takes: words of their
+// own, apart from the counts' "two" or "ten", for the languages whose card names differ.
 inline constexpr std::array<std::string_view, 14> kRankWords = {
-    "",      "ace",   "two",  "three", "four", "five",  "six",
-    "seven", "eight", "nine", "ten",   "jack", "queen", "king"};
+    "",          "the ace",   "the two",  "the three", "the four", "the five",  "the six",
+    "the seven", "the eight", "the nine", "the ten",   "the jack", "the queen", "the king"};
 // "an eight": the answer to a chain in the person's prompt.
 inline constexpr std::array<std::string_view, 14> kRankWithArticle = {
     "",        "an ace",   "a two",  "a three", "a four", "a five",  "a six",

@@ -98,7 +98,7 @@ int TakeWordsKeys(FrameInput& in, std::array<TableKey, FrameInput::kMaxKeys>& ta
 // ---- saying ---------------------------------------------------------------------------------
 
 void Narrator::Tell(tarrabel::Say id, SentenceKind kind) {
-    FillSentence(TemplateOf(id), fields_, kind, sentence_);
+    FillSentence(Translated(words_, TemplateOf(id)), fields_, kind, sentence_);
     fields_.Clear();
     sink_.Said(sentence_);
     if (kind != SentenceKind::Focus) {
@@ -114,8 +114,8 @@ void Narrator::SetPlayer(const Game& g, int seat) {
 }
 
 void Narrator::AddCard(const Game& g, int card) {
-    std::array<char, 64> words;
-    fields_.AddToList(CardWords(g.Options.Variant, card, words));
+    std::array<char, 128> words;
+    fields_.AddToList(CardWords(g.Options.Variant, card, words, words_));
 }
 
 void Narrator::ListHand(const Game& g, bool playableOnly) {
@@ -138,6 +138,7 @@ void Narrator::ListScores(const Game& g, const std::array<int16_t, kSeats>& valu
     std::array<size_t, kSeats> lengths{};
     for (int seat = 0; seat < kSeats; ++seat) {
         SentenceFields item;
+        item.UseWords(words_);
         item.Text("player", NameOf(g, seat)).Number("count", values[size_t(seat)]);
         const bool out =
             dealEnd ? eliminatedAtDeal_[size_t(seat)] : g.Players[size_t(seat)].Eliminated;
@@ -145,7 +146,7 @@ void Narrator::ListScores(const Game& g, const std::array<int16_t, kSeats>& valu
                                  : out          ? Say::OtherOutOfMatch
                                                 : Say::OtherScore;
         Sentence s;
-        FillSentence(TemplateOf(id), item, SentenceKind::Answer, s, false);
+        FillSentence(Translated(words_, TemplateOf(id)), item, SentenceKind::Answer, s, false);
         lengths[size_t(seat)] = std::min<size_t>(s.Length, items[0].size());
         std::copy_n(s.Text, lengths[size_t(seat)], items[size_t(seat)].data());
     }
@@ -217,8 +218,8 @@ void Narrator::Heard(const Game& g, const TraceEvent& ev) {
             }
             break;
         case TraceKind::Starter: {
-            std::array<char, 64> words;
-            fields_.Text("card", CardWords(g.Options.Variant, ev.Card, words));
+            std::array<char, 128> words;
+            fields_.Text("card", CardWords(g.Options.Variant, ev.Card, words, words_));
             if (g.RankOf(ev.Card) == g.Rules.WildRank) {
                 Tell(Say::StarterIsWild, SentenceKind::Deal);
                 break;
@@ -234,7 +235,7 @@ void Narrator::Heard(const Game& g, const TraceEvent& ev) {
             SayPlay(g, ev);
             break;
         case TraceKind::Suit:
-            fields_.Text("suit", kSuitWords[size_t(std::clamp(ev.Suit, 0, 3))]);
+            fields_.Text("suit", Translated(words_, kSuitWords[size_t(std::clamp(ev.Suit, 0, 3))]));
             if (person) {
                 Tell(Say::PersonNamesSuit, SentenceKind::Move);
             } else {
@@ -243,7 +244,7 @@ void Narrator::Heard(const Game& g, const TraceEvent& ev) {
             }
             break;
         case TraceKind::Draw: {
-            std::array<char, 64> words;
+            std::array<char, 128> words;
             if (penaltyCard) {
                 if (penaltySeat_ != ev.Seat) {
                     FlushPenalty(g);
@@ -260,7 +261,7 @@ void Narrator::Heard(const Game& g, const TraceEvent& ev) {
                 break;
             }
             if (person) {
-                fields_.Text("card", CardWords(g.Options.Variant, ev.Card, words));
+                fields_.Text("card", CardWords(g.Options.Variant, ev.Card, words, words_));
                 Tell(ev.Draw == DrawKind::Click ? Say::PersonDraws : Say::PersonCannotFollow,
                      SentenceKind::Move);
             } else {
@@ -288,8 +289,8 @@ void Narrator::Heard(const Game& g, const TraceEvent& ev) {
         case TraceKind::Exchange: {
             const CardRecord& moved = g.Hands[kHuman][size_t(std::clamp(ev.To, 0, kHandSlots - 1))];
             if (!moved.Shown) break;
-            std::array<char, 64> words;
-            fields_.Text("card", CardWords(g.Options.Variant, moved.CardIndex, words));
+            std::array<char, 128> words;
+            fields_.Text("card", CardWords(g.Options.Variant, moved.CardIndex, words, words_));
             Tell(Say::PersonMovesCard, SentenceKind::Answer);
             break;
         }
@@ -303,8 +304,8 @@ void Narrator::Heard(const Game& g, const TraceEvent& ev) {
 }
 
 void Narrator::SayPlay(const Game& g, const TraceEvent& ev) {
-    std::array<char, 64> words;
-    fields_.Text("card", CardWords(g.Options.Variant, ev.Card, words));
+    std::array<char, 128> words;
+    fields_.Text("card", CardWords(g.Options.Variant, ev.Card, words, words_));
     const int seat = ev.Seat;
     if (seat == kHuman) {
         Tell(Say::PersonPlays, SentenceKind::Move);
@@ -455,7 +456,7 @@ void Narrator::SayDealEnd(const Game& g) {
 // ---- what the frame shows ---------------------------------------------------------------------
 
 void Narrator::SayYourTurn(const Game& g) {
-    std::array<char, 64> words;
+    std::array<char, 128> words;
     const CardPower forced = OpenPenaltyAgainst(GameTable(g), kHuman);
     const int32_t follow = SuitToFollow(g);
     if (forced.CanBeAnswered()) {
@@ -464,26 +465,30 @@ void Narrator::SayYourTurn(const Game& g) {
         } else {
             fields_.Count("count", g.PenaltyCards)
                 .Text("answer",
-                      kRankWithArticle[size_t(std::clamp<int>(forced.AnswerRank, 0, 13))]);
+                      Translated(
+                          words_,
+                          kRankWithArticle[size_t(std::clamp<int>(forced.AnswerRank, 0, 13))]));
             Tell(Say::YourTurnChain, SentenceKind::Prompt);
         }
     } else if (g.PileCount == 0) {
         Tell(Say::YourTurnOpen, SentenceKind::Prompt);
     } else {
         const CardRecord& top = g.Pile[size_t(g.PileCount - 1)];
-        fields_.Text("card", CardWords(g.Options.Variant, top.CardIndex, words));
+        fields_.Text("card", CardWords(g.Options.Variant, top.CardIndex, words, words_));
         if (follow == kAnySuit) {
             Tell(Say::YourTurnAnyCard, SentenceKind::Prompt);
         } else if (g.RankOf(top) == g.Rules.WildRank) {
-            fields_.Text("suit", kSuitWords[size_t(std::clamp(follow, 0, 3))]);
+            fields_.Text("suit", Translated(words_, kSuitWords[size_t(std::clamp(follow, 0, 3))]));
             Tell(Say::YourTurnSuitNamed, SentenceKind::Prompt);
         } else if (g.RankOf(top) == kJoker && follow == kNoSuit) {
             // A joker on a joker keeps no suit: only a joker or a wild card follows it.
-            fields_.Text("wild",
-                         kRankWithArticle[size_t(std::clamp<int>(g.Rules.WildRank, 0, 13))]);
+            fields_.Text(
+                "wild",
+                Translated(words_,
+                           kRankWithArticle[size_t(std::clamp<int>(g.Rules.WildRank, 0, 13))]));
             Tell(Say::YourTurnJokerOnJoker, SentenceKind::Prompt);
         } else if (g.RankOf(top) == kJoker) {
-            fields_.Text("suit", kSuitWords[size_t(std::clamp(follow, 0, 3))]);
+            fields_.Text("suit", Translated(words_, kSuitWords[size_t(std::clamp(follow, 0, 3))]));
             Tell(Say::YourTurnUnderJoker, SentenceKind::Prompt);
         } else {
             Tell(Say::YourTurnFollow, SentenceKind::Prompt);
@@ -501,8 +506,8 @@ void Narrator::SayFocus(const Game& g) {
         Tell(focusCanDraw_ ? Say::FocusDeck : Say::FocusDeckNoDraw, SentenceKind::Focus);
         return;
     }
-    std::array<char, 64> words;
-    fields_.Text("card", CardWords(g.Options.Variant, focusCard_, words));
+    std::array<char, 128> words;
+    fields_.Text("card", CardWords(g.Options.Variant, focusCard_, words, words_));
     Tell(focusPlayable_ ? Say::FocusPlayable : Say::FocusNotPlayable, SentenceKind::Focus);
 }
 
@@ -553,7 +558,7 @@ void Narrator::FrameEnded(const Game& g) {
 // ---- the keys that ask --------------------------------------------------------------------------
 
 void Narrator::Answer(const Game& g, TableKey key) {
-    std::array<char, 64> words;
+    std::array<char, 128> words;
     switch (key) {
         case TableKey::AskPile: {
             if (g.PileCount == 0) {
@@ -561,17 +566,20 @@ void Narrator::Answer(const Game& g, TableKey key) {
                 break;
             }
             const CardRecord& top = g.Pile[size_t(g.PileCount - 1)];
-            fields_.Text("card", CardWords(g.Options.Variant, top.CardIndex, words));
+            fields_.Text("card", CardWords(g.Options.Variant, top.CardIndex, words, words_));
             Tell(Say::PileShows, SentenceKind::Answer);
             const int32_t follow = SuitToFollow(g);
             if (follow == kAnySuit) {
                 Tell(Say::AnyCardFollows, SentenceKind::Answer);
             } else if (follow == kNoSuit) {
-                fields_.Text("wild",
-                             kRankWithArticle[size_t(std::clamp<int>(g.Rules.WildRank, 0, 13))]);
+                fields_.Text(
+                    "wild",
+                    Translated(words_,
+                               kRankWithArticle[size_t(std::clamp<int>(g.Rules.WildRank, 0, 13))]));
                 Tell(Say::NoSuitFollows, SentenceKind::Answer);
             } else if (follow != g.SuitOf(top)) {
-                fields_.Text("suit", kSuitWords[size_t(std::clamp(follow, 0, 3))]);
+                fields_.Text("suit",
+                             Translated(words_, kSuitWords[size_t(std::clamp(follow, 0, 3))]));
                 Tell(Say::SuitToFollowIs, SentenceKind::Answer);
             }
             if (g.PenaltyCards > 0 && !g.PenaltyTaken) {

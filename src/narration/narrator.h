@@ -25,6 +25,13 @@ class Narrator {
   public:
     explicit Narrator(SentenceSink& sink) : sink_(sink) {}
 
+    // The language the table is told in: a catalogue of the sentences and their words, or
+    // null for English. The catalogue outlives its use here.
+    void UseWords(const Catalogue* words) {
+        words_ = words;
+        fields_.UseWords(words);
+    }
+
     // A public event of the table, as the trace records it (a sink sees the game as the
     // event leaves it).
     void Heard(const Game& g, const TraceEvent& ev);
@@ -50,6 +57,7 @@ class Narrator {
     void ListScores(const Game& g, const std::array<int16_t, kSeats>& values, bool dealEnd = false);
 
     SentenceSink& sink_;
+    const Catalogue* words_ = nullptr;
     SentenceFields fields_;
     Sentence sentence_;
     Sentence last_;  // the last sentence said that was not about the keyboard's frame

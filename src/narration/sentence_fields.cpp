@@ -40,7 +40,8 @@ SentenceFields& SentenceFields::Number(std::string_view name, int n) {
 }
 
 SentenceFields& SentenceFields::Count(std::string_view name, int n) {
-    if (n >= 0 && n < int(kNumberWords.size())) return Text(name, kNumberWords[size_t(n)]);
+    if (n >= 0 && n < int(kNumberWords.size()))
+        return Text(name, Translated(words_, kNumberWords[size_t(n)]));
     return Number(name, n);
 }
 
@@ -56,7 +57,7 @@ SentenceFields& SentenceFields::EndList(std::string_view name) {
     // The joined list is written after its items, then becomes the field.
     const size_t start = used_;
     for (int i = 0; i < itemCount_; ++i) {
-        if (i > 0) Keep(i + 1 == itemCount_ ? kListAnd : kListComma);
+        if (i > 0) Keep(Translated(words_, i + 1 == itemCount_ ? kListAnd : kListComma));
         Keep(items_[size_t(i)]);
     }
     const std::string_view joined(buffer_.data() + start, used_ - start);
@@ -108,20 +109,25 @@ void FillSentence(std::string_view templ, const SentenceFields& fields, Sentence
     out.Length = uint16_t(at);
 }
 
-std::string_view CardWords(GameVariant game, int card, std::array<char, 64>& out) {
+std::string_view CardWords(GameVariant game, int card, std::array<char, 128>& out,
+                           const Catalogue* words_in) {
     const CardTables& tables = CardTablesFor(game);
     const int16_t rank = card >= 0 && card < kCardTableSize ? tables.Rank[size_t(card)] : kNoRank;
     const int32_t suit = card >= 0 && card < kCardTableSize ? tables.Suit[size_t(card)] : kNoSuit;
     std::string_view words;
     SentenceFields fields;
-    std::string_view templ = kCardOfSuit;
+    std::string_view templ = Translated(words_in, kCardOfSuit);
     if (rank == kJoker) {
-        words = tables.FileName[size_t(card)] == kJokerFileNames[0] ? kRedJoker : kBlackJoker;
+        words =
+            Translated(words_in, tables.FileName[size_t(card)] == kJokerFileNames[0] ? kRedJoker
+                                                                                     : kBlackJoker);
     } else if (rank >= kAce && rank <= kKing && suit >= 0 && suit < 4) {
-        if (PowerOf(game, rank, suit).IsElevenCards()) templ = kElevenCardJack;
-        fields.Text("rank", kRankWords[size_t(rank)]).Text("suit", kSuitWords[size_t(suit)]);
+        if (PowerOf(game, rank, suit).IsElevenCards())
+            templ = Translated(words_in, kElevenCardJack);
+        fields.Text("rank", Translated(words_in, kRankWords[size_t(rank)]))
+            .Text("suit", Translated(words_in, kSuitWords[size_t(suit)]));
     } else {
-        words = "a card";
+        words = Translated(words_in, kSomeCard);
     }
     if (words.empty()) {
         Sentence s;

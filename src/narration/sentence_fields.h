@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "narration/catalogue.h"
 #include "narration/sentence.h"
 
 namespace tarrabel {
@@ -20,6 +21,9 @@ class SentenceFields {
     static constexpr int kMaxListItems = kHandSlots + 2;
 
     void Clear();
+    // The language of the counts' words and of the lists' joiners (English when null); kept
+    // across Clear.
+    void UseWords(const Catalogue* words) { words_ = words; }
     // The field `name` (without braces) says `value`; the value is copied.
     SentenceFields& Text(std::string_view name, std::string_view value);
     // A count of cards: words up to twenty ("two"), digits beyond.
@@ -46,6 +50,7 @@ class SentenceFields {
     int count_ = 0;
     std::array<std::string_view, kMaxListItems> items_{};
     int itemCount_ = 0;
+    const Catalogue* words_ = nullptr;
 };
 
 // The template with its fields filled in and, for a whole sentence, its first letter made a
@@ -55,7 +60,9 @@ void FillSentence(std::string_view templ, const SentenceFields& fields, Sentence
                   Sentence& out, bool wholeSentence = true);
 
 // A card in words ("the seven of clubs", "the red joker", in Illustrated Agonia "the
-// eleven-card jack of spades"), written into `out`; answers the words.
-std::string_view CardWords(GameVariant game, int card, std::array<char, 64>& out);
+// eleven-card jack of spades"), in the catalogue's language (English when null), written
+// into `out`; answers the words.
+std::string_view CardWords(GameVariant game, int card, std::array<char, 128>& out,
+                           const Catalogue* words = nullptr);
 
 }  // namespace tarrabel

@@ -15,6 +15,11 @@ constexpr const char* kSerifBold = "/usr/share/fonts/truetype/dejavu/DejaVuSerif
 // The game's name is all the title font shows: ASCII only, which keeps the atlas small when
 // the title is rasterised at 100 pixels and more.
 constexpr ImWchar kTitleGlyphs[] = {0x20, 0x7E, 0};
+// The dialog's words in every language the game speaks: Latin-1 and Latin Extended-A
+// (French, German, Spanish accents, Turkish ı İ ş ğ), Greek, and the dashes, quotation
+// marks, bullet and ellipsis; DejaVu Sans has them all.
+constexpr ImWchar kBodyGlyphs[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0370, 0x03FF,
+                                   0x2010, 0x2027, 0x2190, 0x2193, 0};
 
 ImFont* LoadFont(const char* file, float size, const ImWchar* glyphs = nullptr) {
     std::error_code ec;
@@ -31,7 +36,7 @@ ImVec4 Rgb(int r, int g, int b, float a = 1.0f) {
 
 UiFonts ApplyTableStyle(float scale) {
     UiFonts fonts;
-    fonts.Body = LoadFont(kSans, 17.0f * scale);
+    fonts.Body = LoadFont(kSans, 17.0f * scale, kBodyGlyphs);
     if (!fonts.Body) {
         ImFontConfig config;
         config.SizePixels = std::round(13.0f * scale);

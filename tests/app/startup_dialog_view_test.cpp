@@ -121,6 +121,10 @@ class DialogOnKeys {
         ImGui::Render();
     }
 
+  public:
+    const UiFonts& Fonts() const { return look_.Fonts; }
+
+  private:
     ImGuiContext* context_ = nullptr;
     StartupDialogLook look_;
 };
@@ -435,6 +439,17 @@ TEST(DialogPages, ThePagesOfControlsFitWithoutScrolling) {
         f.Press(c.Keys, false);
         ASSERT_EQ(f.Dialog.CurrentTab, c.Tab);
         EXPECT_EQ(f.PageScrollRange(), 0.0f);
+    }
+}
+
+// The dialog's font holds the letters of every language the game speaks.
+TEST(DialogFont, HoldsTheLettersOfEveryLanguage) {
+    DialogOnKeys d;
+    for (ImWchar c : {ImWchar(0xE9), ImWchar(0xDF), ImWchar(0xF1), ImWchar(0x131), ImWchar(0x130),
+                      ImWchar(0x15F), ImWchar(0x11F), ImWchar(0x3A9), ImWchar(0x3AC),
+                      ImWchar(0x3C2), ImWchar(0x2026), ImWchar(0x201C)}) {
+        SCOPED_TRACE(int(c));
+        EXPECT_NE(d.Fonts().Body->FindGlyphNoFallback(c), nullptr);
     }
 }
 

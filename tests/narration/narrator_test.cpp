@@ -130,7 +130,7 @@ TEST(CardWords, NameEachCardAsThePersonSaysIt) {
         {GameVariant::PisYedili, SecondPack(C(12, kDiamonds)), "the queen of diamonds"},
     };
     for (const Case& c : cases) {
-        std::array<char, 64> out;
+        std::array<char, 128> out;
         EXPECT_EQ(CardWords(c.game, c.card, out), c.words)
             << VariantName(c.game) << ", card " << c.card;
     }

@@ -63,8 +63,8 @@ std::vector<CardName> CardNames() {
     for (int32_t suit = 0; suit < 4; ++suit) {
         const std::string suitWords(kSuitWords[size_t(suit)]);
         for (int16_t rank = kAce; rank <= kKing; ++rank)
-            names.push_back({"the " + std::string(kRankWords[size_t(rank)]) + " of " + suitWords,
-                             rank, suit, -1});
+            names.push_back(
+                {std::string(kRankWords[size_t(rank)]) + " of " + suitWords, rank, suit, -1});
         names.push_back({"the eleven-card jack of " + suitWords, kJack, suit, -1});
     }
     names.push_back({std::string(kRedJoker), kJoker, kNoSuit, kJoker1});

@@ -26,7 +26,7 @@ TEST(SentenceReader, ReadsEveryCardOfEachGameAsTheNarratorNamesIt) {
         reader.SetGame(v);
         const CardTables& cards = CardTablesFor(v);
         for (int c = 0; c < kVariantSettings[int(v)].DeckSize; ++c) {
-            std::array<char, 64> buffer;
+            std::array<char, 128> buffer;
             const std::string text = "You play " + std::string(CardWords(v, c, buffer)) + ".";
             sim::HeardSentence s;
             std::string why;

@@ -1,6 +1,6 @@
 // simulate --variant V (--deals N | --matches M) --seed S [--trace FILE] [--words FILE] [--slow]
 //          [--ai LEVEL | --ai L1,L2,L3] [--seat0 clicks|standard|expert|keys|words]
-//          [--two-cores]
+//          [--two-cores] [--catalogue FILE.mo]
 //
 // Plays N deals (or M whole matches) of variant V through the real game logic and checks
 // after every frame that no card is lost or doubled, and that every card the human may play
@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -37,6 +39,7 @@ void Usage() {
                  "[--words FILE] [--slow]\n"
                  "                [--ai easy|standard|expert|L1,L2,L3] "
                  "[--seat0 clicks|standard|expert|keys|words] [--two-cores]\n"
+                 "                [--catalogue FILE.mo]\n"
                  "  V: 0 Tarrabel, 1 Huit Americain, 2 Agonia, 3 Illustrated Agonia, "
                  "4 Pis Yedili\n");
 }
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
     long long variant = -1, deals = -1, seed = -1;
     const char* tracePath = nullptr;
     const char* wordsPath = nullptr;
+    const char* cataloguePath = nullptr;
     bool slow = false;
     long long matches = 0;
     std::array<tarrabel::AiLevel, tarrabel::kSeats> levels{};
@@ -120,6 +124,8 @@ int main(int argc, char** argv) {
             tracePath = argv[++i];
         } else if (arg == "--words" && hasValue) {
             wordsPath = argv[++i];
+        } else if (arg == "--catalogue" && hasValue) {
+            cataloguePath = argv[++i];
         } else if (arg == "--matches" && hasValue) {
             if (!ParseNumber(argv[++i], 1, 100'000'000, matches)) {
                 std::fprintf(stderr, "simulate: --matches must be a positive number\n");
@@ -167,6 +173,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // --catalogue FILE.mo: the words in that catalogue's language (build/locale/LANG/...).
+    tarrabel::Catalogue language;
+    if (cataloguePath) {
+        std::ifstream in(cataloguePath, std::ios::binary);
+        std::string why = std::strerror(errno);
+        if (!in || !language.Load(std::string(std::istreambuf_iterator<char>(in),
+                                              std::istreambuf_iterator<char>()),
+                                  &why)) {
+            std::fprintf(stderr, "simulate: cannot read the catalogue %s: %s\n", cataloguePath,
+                         why.c_str());
+            return 2;
+        }
+        if (seat0 == tarrabel::sim::Seat0Player::Words) {
+            std::fprintf(stderr, "simulate: --seat0 words reads English words only\n");
+            return 2;
+        }
+    }
+
     std::FILE* traceFile = nullptr;
     if (tracePath) {
         traceFile = std::fopen(tracePath, "w");
@@ -204,6 +228,7 @@ int main(int argc, char** argv) {
     config.slow = slow;
     config.trace = traceFile ? &writer : nullptr;
     config.words = wordsFile.out ? &wordsFile : nullptr;
+    config.language = cataloguePath ? &language : nullptr;
     std::unique_ptr<tarrabel::ThinkingThread> secondCore;
     if (twoCores) secondCore = std::make_unique<tarrabel::ThinkingThread>();
     config.thinking = secondCore.get();

@@ -58,6 +58,7 @@ SimResult RunSimulation(const SimConfig& config) {
         void Said(const Sentence&) override {}
     } noWords;
     Narrator narrator(words ? *words : noWords);
+    narrator.UseWords(config.language);
     NarratingTrace narrating(narrator, config.trace);
     Services io{&clock, &rng, &sound, words ? &narrating : config.trace, config.thinking};
     GameOptions options = DefaultOptions(config.variant);

@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/options.h"
+#include "narration/catalogue.h"
 #include "narration/sentence.h"
 #include "words_policy.h"
 
@@ -34,6 +35,9 @@ struct SimConfig {
     // Hears every sentence of the table put into words, as the person's seat hears them
     // (may stay null: nothing is narrated).
     SentenceSink* words = nullptr;
+    // The language the words are in (null: English). The stand-in of Seat0Player::Words
+    // reads English.
+    const Catalogue* language = nullptr;
     // When set, given the game played before its first deal is dealt, so that a sink of
     // words (or a trace) can read the table as it hears what happens.
     const Game** playing = nullptr;
