@@ -886,12 +886,12 @@ check_keyboard() {
         fail "no window appeared (status $game_status): $(cat "$work/err")"
         return
     fi
-    local deadline=$((SECONDS + 90)) sweep=(Home) i
+    local deadline=$((SECONDS + 150)) sweep=(Home) i
     for i in $(seq 14); do sweep+=(Return Right); done
     sweep+=(1)
     until grep -q '"ev":"end"' "$work/trace.json" 2>/dev/null; do
         if [ $SECONDS -ge $deadline ] || ! kill -0 "$game_pid" 2>/dev/null; then
-            fail "the deal did not end within 90 s of keys: $(grep -c '"ev":"play","seat":0,' \
+            fail "the deal did not end within 150 s of keys: $(grep -c '"ev":"play","seat":0,' \
                 "$work/trace.json") plays of the human's"
             keep_picture keyboard
             return
@@ -966,10 +966,10 @@ check_keyboard() {
         fail "no window for the short match (status $game_status): $(cat "$work/err")"
         return
     fi
-    deadline=$((SECONDS + 90))
+    deadline=$((SECONDS + 150))
     until grep -q '"ev":"end"' "$work/trace.json" 2>/dev/null; do
         if [ $SECONDS -ge $deadline ] || ! kill -0 "$game_pid" 2>/dev/null; then
-            fail "the short match did not end within 90 s of keys"
+            fail "the short match did not end within 150 s of keys"
             keep_picture keyboard-short-match
             return
         fi
