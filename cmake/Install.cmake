@@ -1,7 +1,8 @@
 # What `cmake --install` puts where, in the usual layout of a Linux game:
 #   bin/tarrabel                                  the game
 #   share/tarrabel/res134.pak                     its art, found from bin/ as ../share/tarrabel
-#   share/applications/tarrabel.desktop           the desktop menu entry
+#   share/applications/tarrabel.desktop           the desktop menu entry, in every language
+#   share/locale/LANG/LC_MESSAGES/tarrabel.mo     the catalogues of po/LINGUAS
 #   share/icons/hicolor/{48x48,256x256}/apps/     the icon, drawn by the art tool
 #   share/doc/tarrabel/                           the licence and the credits
 include(GNUInstallDirs)
@@ -13,11 +14,18 @@ set(TARRABEL_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/tarrabel)
 # folder at the same place relative to bin as the install rules put it.
 file(RELATIVE_PATH TARRABEL_INSTALLED_DATA ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/tarrabel)
-target_compile_definitions(tarrabel PRIVATE TARRABEL_INSTALLED_DATA="${TARRABEL_INSTALLED_DATA}")
+# Its catalogues likewise, in the locale folder every program's are in.
+file(RELATIVE_PATH TARRABEL_INSTALLED_LOCALE ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LOCALEDIR})
+target_compile_definitions(tarrabel PRIVATE TARRABEL_INSTALLED_DATA="${TARRABEL_INSTALLED_DATA}"
+                                            TARRABEL_INSTALLED_LOCALE="${TARRABEL_INSTALLED_LOCALE}")
 
 install(TARGETS tarrabel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/data/tarrabel.desktop
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${TARRABEL_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+foreach(lang ${TARRABEL_LINGUAS})
+    install(FILES ${TARRABEL_LOCALE_DIR}/${lang}/LC_MESSAGES/tarrabel.mo
+            DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${lang}/LC_MESSAGES)
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/COPYING ${PROJECT_SOURCE_DIR}/docs/CREDITS.md
         DESTINATION ${TARRABEL_DOC_DIR})
 

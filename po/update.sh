@@ -13,12 +13,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-TEXT_FILES=(src/narration/narration_texts.h src/app/dialog_texts.h src/rules/rules_text.h)
+TEXT_FILES=(src/narration/narration_texts.h src/app/dialog_texts.h src/rules/rules_text.h
+    src/app/help_texts.h src/app/message_texts.h src/persist/persist_texts.h
+    src/resources/resource_texts.h src/presentation/picture_texts.h
+    src/presentation/table_texts.h)
+# The desktop menu entry's words (the game's name stays as it is); the build merges their
+# translations into the installed tarrabel.desktop.
+DESKTOP_FILE=data/tarrabel.desktop.in
 
 extract() {
     xgettext --extract-all --language=C++ --from-code=UTF-8 --add-location=file \
         --package-name=tarrabel --msgid-bugs-address= \
         -o "$1" "${TEXT_FILES[@]}" 2>/dev/null
+    xgettext --join-existing --language=Desktop --keyword= --keyword=GenericName \
+        --keyword=Comment --keyword=Keywords --from-code=UTF-8 --add-location=file \
+        --package-name=tarrabel --msgid-bugs-address= \
+        -o "$1" "$DESKTOP_FILE" 2>/dev/null
 }
 
 # The entries alone, without the header's dates.

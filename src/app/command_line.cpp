@@ -1,8 +1,14 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <iterator>
+
+#include "app/help_texts.h"
+#include "app/language_choice.h"
+#include "core/languages.h"
+#include "narration/fill_in.h"
 
 namespace tarrabel {
 
@@ -31,54 +37,117 @@ bool ParseLevel(const std::string& text, AiLevel* level) {
     return false;
 }
 
+// The usage line after "usage: ": the options' names and values, the same in every language.
+constexpr std::string_view kSynopsis =
+    "tarrabel [--windowed] [--variant 0-4] [--ai easy|standard|expert] [--seed N] "
+    "[--four-colour] [--speak|--no-speak] [--language CODE] [--trace FILE] [--resume] "
+    "[--no-config] [--stats] [--help]";
+
+// --help: each option's name, with its value's name, and what it does.
+struct OptionHelp {
+    std::string_view Name;
+    std::string_view Text;
+};
+constexpr OptionHelp kOptionHelp[] = {
+    {"--windowed", help::kWindowed},
+    {"--variant V", help::kVariant},
+    {"--ai LEVEL", help::kAi},
+    {"--seed N", help::kSeed},
+    {"--four-colour", help::kFourColour},
+    {"--speak", help::kSpeak},
+    {"--no-speak", help::kNoSpeak},
+    {"--language CODE", help::kLanguage},
+    {"--trace FILE", help::kTrace},
+    {"--resume", help::kResume},
+    {"--no-config", help::kNoConfig},
+    {"--stats", help::kStats},
+    {"--help", help::kHelp},
+};
+
+// The help's lines end before this column; the descriptions start at the other.
+constexpr size_t kHelpWidth = 80;
+constexpr size_t kDescriptionColumn = 18;
+
+// The columns a text takes in a terminal: one a letter, whatever bytes UTF-8 spends on it
+// (the game's languages have no double-width or combining letters).
+size_t Columns(std::string_view text) {
+    return size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The paragraph after `start` (which fills the first line up to `indent`), broken between
+// words into lines of fewer than kHelpWidth columns, the lines after the first indented
+// as far; a word longer than a line has a line of its own.
+std::string Wrapped(std::string start, std::string_view paragraph, size_t indent) {
+    std::string text = std::move(start);
+    size_t column = Columns(text);
+    bool lineHasWord = false;
+    while (!paragraph.empty()) {
+        const size_t space = paragraph.find(' ');
+        const std::string_view word = paragraph.substr(0, space);
+        paragraph.remove_prefix(space == std::string_view::npos ? paragraph.size() : space + 1);
+        if (word.empty()) continue;
+        const size_t width = Columns(word);
+        if (lineHasWord && column + 1 + width >= kHelpWidth) {
+            text += '\n';
+            text += std::string(indent, ' ');
+            column = indent;
+            lineHasWord = false;
+        }
+        if (lineHasWord) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += width;
+        lineHasWord = true;
+    }
+    return text + '\n';
+}
+
 }  // namespace
 
-std::string CommandLineUsage() {
-    return "usage: tarrabel [--windowed] [--variant 0-4] [--ai easy|standard|expert] [--seed N] "
-           "[--four-colour] [--speak|--no-speak] [--trace FILE] [--resume] [--no-config] "
-           "[--stats] [--help]";
+std::string CommandLineUsage(const Catalogue* words) {
+    return FillInTranslated(words, help::kUsage, {{"command", kSynopsis}});
 }
 
-std::string CommandLineHelp() {
-    return CommandLineUsage() +
-           "\n\n"
-           "  --windowed      play in a window instead of full screen\n"
-           "  --variant V     start game V at once: 0 Tarrabel, 1 Huit Americain, 2 Agonia,\n"
-           "                  3 Illustrated Agonia, 4 Pis Yedili\n"
-           "  --ai LEVEL      the computer players' level: easy (they play the first card\n"
-           "                  they may), standard, or expert (they play each card's\n"
-           "                  consequences out over many imagined deals); the options\n"
-           "                  dialog starts at it\n"
-           "  --seed N        shuffle with seed N: the same seed and the same clicks replay\n"
-           "                  the same game\n"
-           "  --four-colour   clubs green and diamonds blue on every deck, so that each suit\n"
-           "                  has its own colour; the options dialog starts with it checked\n"
-           "  --speak         speak the table (every move, your turn, your cards) and the\n"
-           "                  options dialog through the desktop's speech (speech-dispatcher),\n"
-           "                  whatever \"Speak the table\" says; the dialog starts with it\n"
-           "                  checked\n"
-           "  --no-speak      stay silent, even while a screen reader is running\n"
-           "  --trace FILE    write every deal's events to FILE, one JSON object a line (a\n"
-           "                  resumed match from its start)\n"
-           "  --resume        go on with the match left unfinished, without the dialog\n"
-           "  --no-config     neither read nor write the remembered options for this start\n"
-           "  --stats         print your results in every game and at every level, and exit\n"
-           "  --help          show this text\n"
-           "\n"
-           "The options of the last start are kept in $XDG_CONFIG_HOME/tarrabel/settings.ini\n"
-           "(~/.config/tarrabel); your results and a match left unfinished in\n"
-           "$XDG_DATA_HOME/tarrabel (~/.local/share/tarrabel). Options given here count for this\n"
-           "start only.\n"
-           "\n"
-           "At the table: left click plays a card or draws from the deck, right click picks a\n"
-           "card to move within your hand (then left click where it goes) or passes after\n"
-           "drawing; P pauses, Escape leaves the game.\n";
+std::string CommandLineHelp(const Catalogue* words) {
+    std::string text = CommandLineUsage(words) + "\n\n";
+    for (const OptionHelp& option : kOptionHelp) {
+        std::string line = "  " + std::string(option.Name);
+        line.resize(std::max(kDescriptionColumn, line.size() + 1), ' ');
+        text += Wrapped(line, Translated(words, option.Text), kDescriptionColumn);
+    }
+    text += '\n';
+    text += Wrapped({},
+                    FillInTranslated(words, help::kWhereKept,
+                                     {{"settings", "$XDG_CONFIG_HOME/tarrabel/settings.ini"},
+                                      {"settings_home", "~/.config/tarrabel"},
+                                      {"data", "$XDG_DATA_HOME/tarrabel"},
+                                      {"data_home", "~/.local/share/tarrabel"}}),
+                    0);
+    text += '\n';
+    text += Wrapped({}, Translated(words, help::kAtTheTable), 0);
+    return text;
 }
 
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error) {
+std::string LanguageOfCommandLine(const std::vector<std::string>& args) {
+    std::string language;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--language" &&
+            (args[i + 1] == kDesktopLanguage || NamesALanguage(args[i + 1])))
+            language =
+                args[i + 1] == kDesktopLanguage ? args[i + 1] : LanguageOfLocaleName(args[i + 1]);
+    return language;
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error,
+                      const Catalogue* words) {
     CommandLine cl;
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
+    // The mistake in the catalogue's language, naming the option as it was typed.
+    auto fail = [&](std::string_view mistake, std::string_view option) {
+        if (error) *error = FillInTranslated(words, mistake, {{"option", option}});
         return false;
     };
     for (size_t i = 0; i < args.size(); ++i) {
@@ -108,23 +177,27 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, st
         } else if (a == "--variant") {
             int n = -1;
             if (!value(&v) || !ParseNumber(v, &n) || n < 0 || n >= kVariantCount)
-                return fail("--variant takes a game number from 0 to 4");
+                return fail(help::kVariantTakes, a);
             cl.Variant = GameVariant(n);
         } else if (a == "--ai") {
             AiLevel level = AiLevel::Standard;
-            if (!value(&v) || !ParseLevel(v, &level))
-                return fail("--ai takes easy, standard or expert");
+            if (!value(&v) || !ParseLevel(v, &level)) return fail(help::kAiTakes, a);
             cl.ComputerLevel = level;
         } else if (a == "--seed") {
             uint64_t n = 0;
-            if (!value(&v) || !ParseNumber(v, &n))
-                return fail("--seed takes a whole number of 0 or more");
+            if (!value(&v) || !ParseNumber(v, &n)) return fail(help::kSeedTakes, a);
             cl.Seed = n;
+        } else if (a == "--language") {
+            // A locale name as the environment gives one ("el", "el_GR.UTF-8") or "auto";
+            // a language the game does not speak is told apart later, with English.
+            if (!value(&v) || v.size() > 32 || (v != kDesktopLanguage && !NamesALanguage(v)))
+                return fail(help::kLanguageTakes, a);
+            cl.Language = v == kDesktopLanguage ? v : LanguageOfLocaleName(v);
         } else if (a == "--trace") {
-            if (!value(&v) || v.empty()) return fail("--trace takes a file name");
+            if (!value(&v) || v.empty()) return fail(help::kTraceTakes, a);
             cl.TracePath = v;
         } else {
-            return fail("unknown option: " + a);
+            return fail(help::kUnknownOption, a);
         }
     }
     *out = cl;

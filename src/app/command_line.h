@@ -9,6 +9,7 @@
 
 #include "core/cards.h"
 #include "core/options.h"
+#include "narration/catalogue.h"
 
 namespace tarrabel {
 
@@ -23,15 +24,23 @@ struct CommandLine {
     bool NoConfig = false;                 // settings.ini neither read nor written
     bool Stats = false;                    // print the statistics and exit
     std::optional<bool> Speak;             // --speak true, --no-speak false: this start only
+    std::string Language;                  // --language CODE: kept, as the dialog's choice
     bool Help = false;
 };
 
-// Parses argv[1..]. False with a short message for an unknown option or a bad value.
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error);
+// Parses argv[1..]. False with a short message for an unknown option or a bad value, in the
+// catalogue's language (English without one).
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* out, std::string* error,
+                      const Catalogue* words = nullptr);
 
-// The text --help prints.
-std::string CommandLineHelp();
-// The one line printed with a command-line mistake.
-std::string CommandLineUsage();
+// The language --language asks for (as CommandLine::Language), found in a command line that
+// ParseCommandLine refuses for another mistake: the mistake is then told in it. Empty when
+// none is given.
+std::string LanguageOfCommandLine(const std::vector<std::string>& args);
+
+// The text --help prints, and the one line printed with a command-line mistake, in the
+// catalogue's language; the options' names and values are the same in every language.
+std::string CommandLineHelp(const Catalogue* words = nullptr);
+std::string CommandLineUsage(const Catalogue* words = nullptr);
 
 }  // namespace tarrabel

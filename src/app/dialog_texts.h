@@ -10,6 +10,11 @@
 
 namespace tarrabel::dialog {
 
+// ---- the title ---------------------------------------------------------------------------
+
+// Beside the game's name, which stays as it is.
+inline constexpr std::string_view kDialogSubtitle = "five shedding games at one card table";
+
 // ---- the tabs ----------------------------------------------------------------------------
 
 inline constexpr std::array<std::string_view, 6> kTabCaptions = {
@@ -50,6 +55,9 @@ inline constexpr std::string_view kSpokenDeckGroup = "deck";
 inline constexpr std::string_view kSpokenGameGroup = "game";
 inline constexpr std::string_view kSpokenLevelGroup = "computer players";
 inline constexpr std::string_view kSpokenStatisticsLevelGroup = "statistics shown";
+inline constexpr std::string_view kSpokenLanguageGroup = "language";
+// A list that opens on Space ({value}: what is chosen in it).
+inline constexpr std::string_view kSpokenList = "{caption} {value}, list";
 
 // ---- "Statistics" and "Resume" -----------------------------------------------------------
 
@@ -60,6 +68,10 @@ inline constexpr std::string_view kResetQuestion =
 inline constexpr std::string_view kResetYesCaption = "Reset all";
 inline constexpr std::string_view kResetNoCaption = "Keep them";
 inline constexpr std::string_view kNoMatchesYet = "No matches played at this level yet.";
+inline constexpr std::string_view kHintsTakenAtLevel = "Hints taken at this level: {count}";
+// The columns of the results: streaks and totals two to a column, the best in brackets.
+inline constexpr std::array<std::string_view, 9> kResultHeadings = {
+    "Game", "Played", "Won", "Lost", "Win %", "Streak (best)", "Best total", "Avg. total", "Deals"};
 
 // ---- "Deck" ------------------------------------------------------------------------------
 
@@ -118,6 +130,10 @@ inline constexpr std::string_view kSlowAnimationDescription =
     "For slower card speed (smoother card animation) click on the check box (requires faster "
     "computer).";
 inline constexpr std::string_view kWindowedCaption = "Windowed";
+// The language of every word of the game; the languages are named in their own words
+// (core/languages.h), the desktop's first.
+inline constexpr std::string_view kLanguageLabel = "Language:";
+inline constexpr std::string_view kDesktopLanguageCaption = "The desktop's: {language}";
 // Hidden controls, named for completeness.
 inline constexpr std::string_view kUseVidMemCaption = "Use VidMem";
 inline constexpr std::string_view kDynamitisCaption = "Dynamitis Game";  // Check3
@@ -127,7 +143,7 @@ inline constexpr std::string_view kJackOfDiamondsCaption = "Jack of Diamonds";
 
 inline constexpr std::string_view kStartCaption = "Start";
 inline constexpr std::string_view kExitCaption = "Exit";
-inline constexpr std::string_view kVersionPrefix = "Version ";
+inline constexpr std::string_view kVersionLabel = "Version {version}";
 
 // ---- the pages ---------------------------------------------------------------------------
 
@@ -213,6 +229,8 @@ inline constexpr std::array<TextSection, 5> kKeysSections = {{
      "- --trace FILE: write every deal's events to FILE, one JSON object a line.\n"
      "- --speak: speak the table and this dialog for this start, whatever \"Speak the "
      "table\" says; --no-speak: stay silent, even while a screen reader runs.\n"
+     "- --language CODE: every word in that language (en, fr, el, tr, de, es), kept as "
+     "\"Language\" on the Options page; auto follows the desktop's again.\n"
      "- --help: list these options."},
 }};
 

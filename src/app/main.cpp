@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,12 +18,16 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/language_choice.h"
 #include "app/match_keeper.h"
+#include "app/message_texts.h"
 #include "app/remembered_options.h"
 #include "app/speech_choice.h"
 #include "app/startup_flow.h"
 #include "app/table_app.h"
+#include "core/languages.h"
 #include "core/options.h"
+#include "narration/fill_in.h"
 #include "persist/atomic_file.h"
 #include "persist/kept_match.h"
 #include "persist/settings_file.h"
@@ -41,6 +46,10 @@
 #ifndef TARRABEL_INSTALLED_DATA
 #define TARRABEL_INSTALLED_DATA "../share/tarrabel"
 #endif
+// The catalogues of an installed game, likewise.
+#ifndef TARRABEL_INSTALLED_LOCALE
+#define TARRABEL_INSTALLED_LOCALE "../share/locale"
+#endif
 
 namespace {
 
@@ -58,6 +67,13 @@ int Fail(platform::Platform& p, const ResourceTree* tree, const std::string& mes
     return 1;
 }
 
+// settings.ini could not be written: why, on stderr.
+void OptionsNotRemembered(const std::string& why, const Catalogue* words) {
+    std::fprintf(
+        stderr, "tarrabel: %s\n",
+        FillInTranslated(words, messages::kOptionsNotRemembered, {{"reason", why}}).c_str());
+}
+
 // A name for a new chain of play, different in every start.
 uint64_t NewChainId() {
     std::random_device device;
@@ -68,15 +84,16 @@ uint64_t NewChainId() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cl;
     std::string error;
-    if (!ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &cl, &error)) {
-        std::fprintf(stderr, "tarrabel: %s\n%s\n", error.c_str(), CommandLineUsage().c_str());
-        return 2;
-    }
-    if (cl.Help) {
-        std::fputs(CommandLineHelp().c_str(), stdout);
-        return 0;
+    // A line with a mistake is refused in the player's language as far as the line tells it:
+    // its --language and --no-config count, the rest waits until the mistake is mended.
+    const bool understood = ParseCommandLine(args, &cl, &error);
+    if (!understood) {
+        cl = CommandLine{};
+        cl.Language = LanguageOfCommandLine(args);
+        cl.NoConfig = std::find(args.begin(), args.end(), "--no-config") != args.end();
     }
 
     // What the game remembers: the options of the last start (unless --no-config), the
@@ -84,12 +101,52 @@ int main(int argc, char** argv) {
     const std::optional<std::filesystem::path> configFolder =
         cl.NoConfig ? std::nullopt : ConfigFolder();
     const std::optional<std::filesystem::path> dataFolder = DataFolder();
-    if (cl.Stats) {
-        const Statistics results = dataFolder ? LoadStatistics(*dataFolder) : Statistics{};
-        std::fputs(StatisticsTable(results).c_str(), stdout);
+    // Read quietly for the language they name; again below, to tell their damaged lines in it.
+    const Settings settingsForLanguage =
+        configFolder ? ReadSettings(*configFolder, nullptr, {}) : Settings{};
+
+    // The language: --language, else the one the player chose in the dialog, else the
+    // desktop's. The help and the statistics are printed in it too.
+    LanguageShelf shelf(LocaleFolders(ExecutableFolder(), TARRABEL_INSTALLED_LOCALE));
+    const auto reportToStderr = [](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+    };
+    const std::string desktopLanguage =
+        DesktopLanguage([](const char* name) { return std::getenv(name); });
+    // A language the game speaks, given on the command line, is kept as the dialog's choice.
+    std::string_view languageSetting = settingsForLanguage.Language;
+    if (cl.Language == kDesktopLanguage) languageSetting = kDesktopLanguage;
+    if (const int spoken = LanguageIndex(cl.Language); spoken >= 0)
+        languageSetting = kLanguages[size_t(spoken)].Code;
+    const std::string_view unspokenAsked =
+        cl.Language == kDesktopLanguage || LanguageIndex(cl.Language) >= 0
+            ? std::string_view{}
+            : std::string_view(cl.Language);
+    ChosenLanguage language = ChooseLanguage(unspokenAsked, languageSetting, desktopLanguage);
+    if (!language.Unspoken.empty())
+        std::fprintf(stderr, "%s\n", UnspokenLanguageLine(language.Unspoken).c_str());
+    const Catalogue* words = shelf.Words(language.Code, reportToStderr);
+
+    if (!understood) {
+        ParseCommandLine(args, &cl, &error, words);
+        std::fprintf(stderr, "tarrabel: %s\n%s\n", error.c_str(), CommandLineUsage(words).c_str());
+        return 2;
+    }
+    const Settings settings =
+        configFolder ? ReadSettings(*configFolder, words,
+                                    [](const std::string& line) {
+                                        std::fprintf(stderr, "tarrabel: %s\n", line.c_str());
+                                    })
+                     : Settings{};
+    if (cl.Help) {
+        std::fputs(CommandLineHelp(words).c_str(), stdout);
         return 0;
     }
-    const Settings settings = configFolder ? ReadSettings(*configFolder) : Settings{};
+    if (cl.Stats) {
+        const Statistics results = dataFolder ? LoadStatistics(*dataFolder) : Statistics{};
+        std::fputs(StatisticsTable(results, words).c_str(), stdout);
+        return 0;
+    }
 
     std::unique_ptr<platform::Platform> platform = platform::MakeSdlPlatform();
 
@@ -99,8 +156,10 @@ int main(int argc, char** argv) {
     if (!cl.TracePath.empty()) {
         traceFile.reset(std::fopen(cl.TracePath.c_str(), "w"));
         if (!traceFile) {
-            std::fprintf(stderr, "tarrabel: cannot write the trace file %s\n",
-                         cl.TracePath.c_str());
+            std::fprintf(
+                stderr, "tarrabel: %s\n",
+                FillInTranslated(words, messages::kCannotWriteTrace, {{"file", cl.TracePath}})
+                    .c_str());
             return 2;
         }
         // Line by line, so the trace so far can be read while the game runs and survives
@@ -127,6 +186,7 @@ int main(int argc, char** argv) {
     if (cl.ComputerLevel) options.ComputerLevel = *cl.ComputerLevel;
     if (cl.FourColour) options.FourColourSuits = true;
     if (cl.Windowed) options.FullScreen = false;
+    options.Language = languageSetting;
     options.SpeakTable = SpeaksTheTable(settings.Speak, cl.Speak, platform::ScreenReaderRunning);
     // For the end-to-end checks: matches that end within a deal or two.
     if (const char* target = std::getenv("TARRABEL_TARGET_SCORE")) {
@@ -139,6 +199,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path witness =
             unpack.ArchiveFolder / kResFolder / kWitnessFolder / kWitnessFile;
         PakArchive archive;
+        archive.UseWords(words);
         std::error_code ec;
         if (!std::filesystem::exists(witness, ec) &&
             !archive.Open((unpack.ArchiveFolder / unpack.PakFileName).string(), &error))
@@ -150,15 +211,17 @@ int main(int argc, char** argv) {
     ReplayedMatch replayed;
     std::string replayTrace;
     const std::optional<KeptMatch> kept =
-        dataFolder
-            ? ReplayTheMatchLeft(*dataFolder, keeper, trace != nullptr, &replayed, &replayTrace)
-            : std::nullopt;
+        dataFolder ? ReplayTheMatchLeft(*dataFolder, keeper, trace != nullptr, &replayed,
+                                        &replayTrace, words)
+                   : std::nullopt;
 
     // The voice, opened before the dialog when this start speaks (or when the player checks
     // "Speak the table" in it). Without it the game goes on silently, after one line.
     VoiceOnDemand voice(platform::OpenSpeechDispatcher, [](const std::string& line) {
         std::fprintf(stderr, "%s\n", line.c_str());
     });
+    voice.SetLanguage(language.Code);
+    voice.UseWords(words);
     if (options.SpeakTable) voice.Get();
 
     // The options dialog first, unless the command line chose the game or the match to
@@ -168,7 +231,9 @@ int main(int argc, char** argv) {
     if (cl.Resume && kept) {
         answer = StartupAnswer::Resume;
     } else {
-        if (cl.Resume) std::fprintf(stderr, "tarrabel: no match was left unfinished\n");
+        if (cl.Resume)
+            std::fprintf(stderr, "tarrabel: %s\n",
+                         std::string(Translated(words, messages::kNoMatchLeft)).c_str());
         if (!cl.Variant) {
             StartupOffer offer;
             offer.Choices = options;
@@ -178,19 +243,31 @@ int main(int argc, char** argv) {
                                              settings.Window->Width, settings.Window->Height};
             offer.CanResume = kept.has_value();
             if (kept) {
-                offer.ResumeLabel = ResumeLabel(*kept);
-                offer.ResumeShortLabel = ResumeShortLabel(*kept);
+                offer.ResumeLabel = ResumeLabel(*kept, words);
+                offer.ResumeShortLabel = ResumeShortLabel(*kept, words);
+                offer.ResumeLabelsIn = [&kept](const Catalogue* in) {
+                    return std::pair(ResumeLabel(*kept, in), ResumeShortLabel(*kept, in));
+                };
             }
             if (dataFolder) {
                 offer.Results = LoadStatistics(*dataFolder);
-                offer.ResetResults = [&dataFolder] {
+                offer.ResetResults = [&dataFolder, &words] {
                     std::string why;
-                    if (!ResetStatistics(*dataFolder, &why))
+                    if (!ResetStatistics(*dataFolder, &why, words))
                         std::fprintf(stderr, "tarrabel: %s\n", why.c_str());
                     return LoadStatistics(*dataFolder);
                 };
             }
             offer.Voice = [&voice] { return voice.Get(); };
+            offer.DesktopLanguage = desktopLanguage;
+            offer.Words = [&](std::string_view setting) {
+                const ChosenLanguage picked = ChooseLanguage({}, setting, desktopLanguage);
+                voice.SetLanguage(picked.Code);
+                // The messages of the dialog's time (the voice's, "Reset"'s) follow it too.
+                words = shelf.Words(picked.Code, reportToStderr);
+                voice.UseWords(words);
+                return words;
+            };
             GameOptions chosen = options;
             if (!RunStartupDialog(*platform, (unpack.ArchiveFolder / unpack.PakFileName).string(),
                                   offer, &answer, &chosen, &error, &speakTableClicked))
@@ -207,8 +284,18 @@ int main(int argc, char** argv) {
             // match too.
             options.ShowWhatHappens = chosen.ShowWhatHappens;
             options.SpeakTable = chosen.SpeakTable;
+            options.Language = chosen.Language;
         }
     }
+    // The dialog's choice of language counts for a resumed match too, and is kept.
+    if (options.Language != languageSetting) {
+        language = ChooseLanguage({}, options.Language, desktopLanguage);
+        words = shelf.Words(language.Code, reportToStderr);
+    }
+    // Every message from here on is in the table's language.
+    voice.UseWords(words);
+    keeper.UseWords(words);
+    unpack.Words = words;
     if (cl.Windowed) options.FullScreen = false;
 
     // The settings to keep: the choices of this start, except what the command line set.
@@ -221,6 +308,7 @@ int main(int argc, char** argv) {
     }
     remembered.Windowed = cl.Windowed ? settings.Windowed : !options.FullScreen;
     remembered.ShowWhatHappens = options.ShowWhatHappens;
+    remembered.Language = options.Language;
     // "auto" stays until the player clicks "Speak the table"; --speak and --no-speak count
     // for this start only.
     if (speakTableClicked && !cl.Speak) remembered.Speak = SpeakSettingOf(options.SpeakTable);
@@ -234,20 +322,21 @@ int main(int argc, char** argv) {
         options.FullScreen = current.FullScreen;
         options.ShowWhatHappens = current.ShowWhatHappens;
         options.SpeakTable = current.SpeakTable;
+        options.Language = current.Language;
         config.Resume = &replayed;
         if (traceFile) std::fwrite(replayTrace.data(), 1, replayTrace.size(), traceFile.get());
         config.Seed = kept->Seed;
     } else {
         // A new match over the kept one: that one counts as abandoned.
-        if (kept) AbandonKeptMatch(*dataFolder, *kept, /*removeFile=*/true);
+        if (kept) AbandonKeptMatch(*dataFolder, *kept, /*removeFile=*/true, words);
         config.Seed = cl.Seed.value_or(TimeSeed());
         keeper.BeginChain(options, config.Seed, NewChainId());
     }
     keeper.PassTraceTo(trace.get());
     if (configFolder && !(remembered == settings)) {
         std::string why;
-        if (!WriteSettings(*configFolder, remembered, &why))
-            std::fprintf(stderr, "tarrabel: %s; the options are not remembered\n", why.c_str());
+        if (!WriteSettings(*configFolder, remembered, &why, words))
+            OptionsNotRemembered(why, words);
     }
     unpack.PakFileName = std::string(options.PakFileName);
     const ResourceTree tree;  // filled by the table as it unpacks
@@ -264,6 +353,11 @@ int main(int argc, char** argv) {
     } unblockAtExit{&quitSignals};
     config.Options = options;
     config.Speech = options.SpeakTable ? voice.Get() : nullptr;
+    voice.SetLanguage(language.Code);
+    config.Language = std::string(language.Code == kEnglish ? std::string_view{} : language.Code);
+    // The pictures with words of that language are unpacked beside the English ones.
+    unpack.Language = config.Language;
+    config.Words = words;
     config.Trace = &keeper;
     config.Recorder = &keeper;
     if (settings.Window)
@@ -295,8 +389,8 @@ int main(int argc, char** argv) {
             if (const auto place = app.WindowPlace())
                 atExit.Window = WindowPlace{place->Width, place->Height, place->X, place->Y};
             std::string why;
-            if (!(atExit == remembered) && !WriteSettings(*configFolder, atExit, &why))
-                std::fprintf(stderr, "tarrabel: %s; the options are not remembered\n", why.c_str());
+            if (!(atExit == remembered) && !WriteSettings(*configFolder, atExit, &why, words))
+                OptionsNotRemembered(why, words);
         }
     }
     return 0;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <system_error>
 
+#include "app/message_texts.h"
+#include "narration/fill_in.h"
 #include "persist/atomic_file.h"
 #include "session/trace_writer.h"
 
@@ -68,7 +70,7 @@ void MatchKeeper::MatchEnded(const Game& g) {
     m.Id = {kept_.Chain, matchIndex_};
     if (folder_) {
         std::string error;
-        if (!RecordMatch(*folder_, m, &error)) Complain(error);
+        if (!RecordMatch(*folder_, m, &error, words_)) Complain(error);
     }
     // The next match of the chain starts with the next deal.
     ++matchIndex_;
@@ -118,17 +120,20 @@ void MatchKeeper::Save() {
     kept_.Totals = totals_;
     kept_.Digest = digest_;
     std::string error;
-    if (!WriteFileWhole(file, FormatKeptMatch(kept_), &error)) Complain(error);
+    if (!WriteFileWhole(file, FormatKeptMatch(kept_), &error, words_)) Complain(error);
 }
 
 void MatchKeeper::Complain(const std::string& message) {
     if (complained_) return;
     complained_ = true;
-    std::fprintf(stderr, "tarrabel: %s; the game plays on without remembering\n", message.c_str());
+    std::fprintf(
+        stderr, "tarrabel: %s\n",
+        FillInTranslated(words_, messages::kPlaysOnWithoutRemembering, {{"reason", message}})
+            .c_str());
 }
 
 void AbandonKeptMatch(const std::filesystem::path& dataFolder, const KeptMatch& kept,
-                      bool removeFile) {
+                      bool removeFile, const Catalogue* words) {
     MatchOutcome m;
     m.Variant = kept.Options.Variant;
     m.Level = kept.Options.ComputerLevel;
@@ -138,11 +143,13 @@ void AbandonKeptMatch(const std::filesystem::path& dataFolder, const KeptMatch& 
     m.Hints = kept.HintsTaken;
     m.Id = {kept.Chain, kept.MatchIndex};
     std::string error;
-    if (!RecordMatch(dataFolder, m, &error)) std::fprintf(stderr, "tarrabel: %s\n", error.c_str());
+    if (!RecordMatch(dataFolder, m, &error, words))
+        std::fprintf(stderr, "tarrabel: %s\n", error.c_str());
     if (removeFile) RemoveFileAndBackup(dataFolder / kKeptMatchFileName);
 }
 
-void SetKeptMatchAside(const std::filesystem::path& dataFolder, const std::string& why) {
+void SetKeptMatchAside(const std::filesystem::path& dataFolder, const std::string& why,
+                       const Catalogue* words) {
     const std::filesystem::path file = dataFolder / kKeptMatchFileName;
     std::filesystem::path aside = file;
     aside += ".unusable";
@@ -151,10 +158,11 @@ void SetKeptMatchAside(const std::filesystem::path& dataFolder, const std::strin
     std::error_code ec;
     std::filesystem::rename(std::filesystem::exists(file, ec) ? file : backup, aside, ec);
     std::filesystem::remove(backup, ec);
-    std::fprintf(stderr,
-                 "tarrabel: the match left unfinished in %s cannot be resumed (%s); it "
-                 "is kept as %s\n",
-                 file.c_str(), why.c_str(), aside.c_str());
+    std::fprintf(
+        stderr, "tarrabel: %s\n",
+        FillInTranslated(words, messages::kCannotBeResumed,
+                         {{"file", file.string()}, {"reason", why}, {"aside", aside.string()}})
+            .c_str());
 }
 
 // The match left unfinished, played again up to where it was left (its events told to the
@@ -163,7 +171,8 @@ void SetKeptMatchAside(const std::filesystem::path& dataFolder, const std::strin
 // still be read.
 std::optional<KeptMatch> ReplayTheMatchLeft(const std::filesystem::path& dataFolder,
                                             MatchKeeper& keeper, bool writeTrace,
-                                            ReplayedMatch* replayed, std::string* traceText) {
+                                            ReplayedMatch* replayed, std::string* traceText,
+                                            const Catalogue* words) {
     const std::filesystem::path file = dataFolder / kKeptMatchFileName;
     std::string text, why;
     KeptMatch kept;
@@ -181,15 +190,15 @@ std::optional<KeptMatch> ReplayTheMatchLeft(const std::filesystem::path& dataFol
             if (std::filesystem::exists(file, ec)) {
                 std::string content;
                 ReadFileOrBackup(file, &content, [](const std::string&) { return true; });
-                ParseKeptMatch(content, &kept, &why);
+                ParseKeptMatch(content, &kept, &why, words);
             } else {
-                why = "it cannot be read";
+                why = Translated(words, messages::kKeptMatchUnreadable);
             }
-            SetKeptMatchAside(dataFolder, why);
+            SetKeptMatchAside(dataFolder, why, words);
         }
         return std::nullopt;
     }
-    ParseKeptMatch(text, &kept, &why);
+    ParseKeptMatch(text, &kept, &why, words);
     // A match already counted is over, whatever its file says: the game was stopped between
     // counting it (finished, or abandoned for a new one) and forgetting it.
     if (AlreadyCounted(LoadStatistics(dataFolder), {kept.Chain, kept.MatchIndex})) {
@@ -206,10 +215,10 @@ std::optional<KeptMatch> ReplayTheMatchLeft(const std::filesystem::path& dataFol
     if (memory) writer = std::make_unique<JsonTraceWriter>(memory);
     keeper.ContinueChain(kept);
     keeper.PassTraceTo(writer.get());
-    bool ok = ReplayKeptMatch(kept, &keeper, replayed, &why);
+    bool ok = ReplayKeptMatch(kept, &keeper, replayed, &why, words);
     if (ok && keeper.MatchIndex() != kept.MatchIndex) {
         ok = false;
-        why = "this version of the game counts its matches differently";
+        why = Translated(words, messages::kCountsDifferently);
     }
     keeper.PassTraceTo(nullptr);
     if (memory) {
@@ -218,8 +227,8 @@ std::optional<KeptMatch> ReplayTheMatchLeft(const std::filesystem::path& dataFol
         std::free(buffer);
     }
     if (!ok) {
-        AbandonKeptMatch(dataFolder, kept, /*removeFile=*/false);
-        SetKeptMatchAside(dataFolder, why);
+        AbandonKeptMatch(dataFolder, kept, /*removeFile=*/false, words);
+        SetKeptMatchAside(dataFolder, why, words);
         return std::nullopt;
     }
     return kept;

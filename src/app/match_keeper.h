@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/table_app.h"
+#include "narration/catalogue.h"
 #include "persist/kept_match.h"
 #include "persist/statistics.h"
 
@@ -33,6 +34,8 @@ class MatchKeeper final : public TableRecorder, public TraceSink {
 
     // Where the events go after this keeper has heard them (the trace file; may be null).
     void PassTraceTo(TraceSink* next) { next_ = next; }
+    // The language of its message when the data folder cannot be written (null: English).
+    void UseWords(const Catalogue* words) { words_ = words; }
 
     void Event(const Game& g, const TraceEvent& ev) override;
     void Started(const Game& g, int32_t tick) override;
@@ -66,17 +69,20 @@ class MatchKeeper final : public TableRecorder, public TraceSink {
     bool unsaved_ = false;
     bool saveNow_ = false;
     bool complained_ = false;  // one message about a folder that cannot be written
+    const Catalogue* words_ = nullptr;
     std::chrono::steady_clock::time_point lastSave_{};
 };
 
 // A kept match that will not be resumed counts as abandoned: its game, level, deals and
-// hints go into the statistics once, and (removeFile) the file goes.
+// hints go into the statistics once, and (removeFile) the file goes. The messages below are
+// in the catalogue's language (English without one).
 void AbandonKeptMatch(const std::filesystem::path& dataFolder, const KeptMatch& kept,
-                      bool removeFile);
+                      bool removeFile, const Catalogue* words = nullptr);
 
 // A kept match the game cannot resume (damaged, or played otherwise by this version) is
 // moved aside as NAME.unusable, with one message on stderr saying why.
-void SetKeptMatchAside(const std::filesystem::path& dataFolder, const std::string& why);
+void SetKeptMatchAside(const std::filesystem::path& dataFolder, const std::string& why,
+                       const Catalogue* words = nullptr);
 
 // The match left unfinished in the data folder, played again up to where it was left: its
 // events told to the keeper (and written as trace text into *traceText when writeTrace),
@@ -86,6 +92,7 @@ void SetKeptMatchAside(const std::filesystem::path& dataFolder, const std::strin
 // still be read).
 std::optional<KeptMatch> ReplayTheMatchLeft(const std::filesystem::path& dataFolder,
                                             MatchKeeper& keeper, bool writeTrace,
-                                            ReplayedMatch* replayed, std::string* traceText);
+                                            ReplayedMatch* replayed, std::string* traceText,
+                                            const Catalogue* words = nullptr);
 
 }  // namespace tarrabel

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "app/message_texts.h"
+#include "narration/fill_in.h"
+
 namespace tarrabel {
 
 bool SpeaksTheTable(SpeakSetting setting, std::optional<bool> commandLine,
@@ -27,18 +30,24 @@ platform::Speech* VoiceOnDemand::Get() {
     std::string whyNot;
     if (open_) speech_ = open_(&whyNot);
     if (speech_) {
-        // The sentences are English, whatever the desktop's language.
-        speech_->SetLanguage("en");
+        // The voice of the language the game speaks, whatever the desktop's.
+        speech_->SetLanguage(language_);
     } else if (report_) {
         // One line, whatever the service wrote into its reason.
         for (char& c : whyNot)
             if (static_cast<unsigned char>(c) < 0x20) c = ' ';
         while (!whyNot.empty() && whyNot.back() == ' ')
             whyNot.pop_back();
-        if (whyNot.empty()) whyNot = "the speech service could not be opened";
-        report_("tarrabel: speech is unavailable: " + whyNot);
+        if (whyNot.empty()) whyNot = Translated(words_, messages::kSpeechServiceNotOpened);
+        report_("tarrabel: " +
+                FillInTranslated(words_, messages::kSpeechUnavailable, {{"reason", whyNot}}));
     }
     return speech_.get();
+}
+
+void VoiceOnDemand::SetLanguage(std::string_view code) {
+    language_ = std::string(code);
+    if (speech_) speech_->SetLanguage(language_);
 }
 
 }  // namespace tarrabel

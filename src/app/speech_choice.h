@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "narration/catalogue.h"
 #include "persist/settings_file.h"
 #include "platform/speech.h"
 
@@ -37,12 +39,19 @@ class VoiceOnDemand {
 
     // The voice; null when it cannot be opened (asked once, said once).
     platform::Speech* Get();
+    // The language the voice speaks ("en", "el"), now if it is open, else once it opens.
+    void SetLanguage(std::string_view code);
+    // The language of the line that says why there is no voice (null: English); kept by the
+    // caller.
+    void UseWords(const Catalogue* words) { words_ = words; }
 
   private:
     Opener open_;
     std::function<void(const std::string&)> report_;
     std::unique_ptr<platform::Speech> speech_;
     bool tried_ = false;
+    std::string language_ = "en";
+    const Catalogue* words_ = nullptr;
 };
 
 }  // namespace tarrabel

@@ -28,34 +28,11 @@ void AddSentence(std::string& out, std::string_view text) {
 
 }  // namespace
 
-std::string FillIn(std::string_view pattern,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
-    std::string out;
-    out.reserve(pattern.size() + 64);
-    while (!pattern.empty()) {
-        const size_t open = pattern.find('{');
-        const size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
-        if (close == std::string_view::npos) break;
-        out += pattern.substr(0, open);
-        const std::string_view name = pattern.substr(open + 1, close - open - 1);
-        const std::pair<std::string_view, std::string_view>* field = nullptr;
-        for (const auto& f : fields)
-            if (f.first == name) field = &f;
-        if (field)
-            out += field->second;
-        else
-            out += pattern.substr(open, close - open + 1);
-        pattern.remove_prefix(close + 1);
-    }
-    out += pattern;
-    return out;
-}
-
-std::string PageText(const TextSection* sections, size_t count) {
+std::string PageText(const TextSection* sections, size_t count, const Catalogue* words) {
     std::string out;
     for (size_t i = 0; i < count; ++i) {
-        AddSentence(out, sections[i].Heading);
-        std::string_view body = sections[i].Body;
+        if (!sections[i].Heading.empty()) AddSentence(out, Translated(words, sections[i].Heading));
+        std::string_view body = Translated(words, sections[i].Body);
         while (!body.empty()) {
             const size_t end = body.find('\n');
             AddSentence(out, body.substr(0, end));
@@ -66,26 +43,33 @@ std::string PageText(const TextSection* sections, size_t count) {
 }
 
 std::string SpokenSentence(const SpokenControl& c) {
+    const auto in = [&c](std::string_view pattern) { return Translated(c.Words, pattern); };
     switch (c.Kind) {
         case ControlKind::Tab: {
             const std::string position = std::to_string(c.Position);
             const std::string count = std::to_string(c.Count);
-            return FillIn(dialog::kSpokenTab,
+            return FillIn(in(dialog::kSpokenTab),
                           {{"caption", c.Caption}, {"position", position}, {"count", count}});
         }
         case ControlKind::Choice:
-            return FillIn(c.On ? dialog::kSpokenChoiceSelected : dialog::kSpokenChoiceNotSelected,
-                          {{"caption", c.Caption}, {"group", c.Group}});
+            return FillIn(
+                c.On ? in(dialog::kSpokenChoiceSelected) : in(dialog::kSpokenChoiceNotSelected),
+                {{"caption", c.Caption}, {"group", c.Group}});
         case ControlKind::CheckBox:
-            return FillIn(c.On ? dialog::kSpokenCheckBoxChecked : dialog::kSpokenCheckBoxNotChecked,
-                          {{"caption", c.Caption}});
+            return FillIn(
+                c.On ? in(dialog::kSpokenCheckBoxChecked) : in(dialog::kSpokenCheckBoxNotChecked),
+                {{"caption", c.Caption}});
         case ControlKind::Button:
-            if (c.Detail.empty()) return FillIn(dialog::kSpokenButton, {{"caption", c.Caption}});
-            return FillIn(dialog::kSpokenButtonWithDetail,
+            if (c.Detail.empty())
+                return FillIn(in(dialog::kSpokenButton), {{"caption", c.Caption}});
+            return FillIn(in(dialog::kSpokenButtonWithDetail),
                           {{"caption", c.Caption}, {"detail", c.Detail}});
         case ControlKind::TextPage:
-            return FillIn(dialog::kSpokenTextPage,
-                          {{"caption", c.Caption}, {"text", PageText(c.Sections, c.SectionCount)}});
+            return FillIn(
+                in(dialog::kSpokenTextPage),
+                {{"caption", c.Caption}, {"text", PageText(c.Sections, c.SectionCount, c.Words)}});
+        case ControlKind::List:
+            return FillIn(in(dialog::kSpokenList), {{"caption", c.Caption}, {"value", c.Detail}});
     }
     return std::string(c.Caption);
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "narration/catalogue.h"
+#include "narration/fill_in.h"
 #include "rules/rules_text.h"
 
 namespace tarrabel {
@@ -22,6 +24,7 @@ enum class ControlKind : uint8_t {
     CheckBox,  // a box that is checked or not
     Button,    // pressed, and done
     TextPage,  // a page of text: its frame reads the whole page
+    List,      // a closed list that opens on Space: its caption and the value chosen
 };
 
 struct SpokenControl {
@@ -31,9 +34,12 @@ struct SpokenControl {
     bool On = false;         // a choice selected, a box checked
     int Position = 0;        // a tab: its place, from 1, among Count tabs
     int Count = 0;
-    std::string_view Detail;                // a button: what it goes back to (may be empty)
+    std::string_view Detail;  // a button: what it goes back to (may be empty); a list: its value
     const TextSection* Sections = nullptr;  // a page of text: its sections
     size_t SectionCount = 0;
+    // The language of the sentence: the captions above are in it already, the patterns that
+    // put them together and a page's sections are translated with it (null: English).
+    const Catalogue* Words = nullptr;
 };
 
 // The sentence that says the control and its state.
@@ -41,11 +47,6 @@ std::string SpokenSentence(const SpokenControl& control);
 
 // The page's text as one run of sentences: each heading, then its paragraphs and list items,
 // without the marks that lay them out on the screen.
-std::string PageText(const TextSection* sections, size_t count);
-
-// The pattern with each "{name}" replaced by its value; a name without a value stays as it
-// is written.
-std::string FillIn(std::string_view pattern,
-                   std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
+std::string PageText(const TextSection* sections, size_t count, const Catalogue* words = nullptr);
 
 }  // namespace tarrabel

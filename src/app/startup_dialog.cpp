@@ -3,6 +3,8 @@
 #include <iterator>
 
 #include "app/dialog_texts.h"
+#include "app/spoken_controls.h"
+#include "core/languages.h"
 #include "resources/unpack.h"
 
 // The build passes the project's version (CMake's project(VERSION)).
@@ -141,6 +143,17 @@ void StartupDialog::ShowChoices(const GameOptions& o) {
     // Shown as this start has it, which is no click of the player's.
     SpeakTable = o.SpeakTable;
     CheckWindowed(!o.FullScreen);
+    ChooseLanguage(LanguageChoiceOf(o.Language));
+}
+
+int StartupDialog::LanguageChoiceOf(std::string_view setting) {
+    const int index = LanguageIndex(setting);
+    return index < 0 ? 0 : index + 1;
+}
+
+void StartupDialog::ChooseLanguage(int index) {
+    if (index < 0 || index >= kLanguageChoices) return;
+    Language = index == 0 ? kDesktopLanguage : kLanguages[size_t(index - 1)].Code;
 }
 
 void StartupDialog::ChooseStatisticsLevel(int index) {
@@ -184,6 +197,7 @@ GameOptions StartupDialog::OnStart() {
     o.ShowHandsAtDealEnd = ShowHands;
     o.ShowWhatHappens = ShowWhatHappens;
     o.SpeakTable = SpeakTable;
+    o.Language = Language;
     for (int i = 0; i < kLevelChoices; ++i)
         if (LevelChosen[i]) o.ComputerLevel = kLevelChoiceLevels[size_t(i)];
 
@@ -211,8 +225,8 @@ void StartupDialog::OnClose() {
     if (EndOnClose) Ended = true;
 }
 
-std::string StartupDialog::VersionLabel() const {
-    return std::string("Version ") + TARRABEL_VERSION;
+std::string StartupDialog::VersionLabel(const Catalogue* words) const {
+    return FillIn(Translated(words, dialog::kVersionLabel), {{"version", TARRABEL_VERSION}});
 }
 
 }  // namespace tarrabel

@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/languages.h"
 #include "core/options.h"
+#include "narration/catalogue.h"
 #include "persist/statistics.h"
 
 namespace tarrabel {
@@ -77,6 +79,12 @@ class StartupDialog {  // frmStartup
     bool SpeakTable = false;
     bool SpeakTableClicked = false;
 
+    // "Language": the desktop's (kDesktopLanguage) or one of kLanguages' codes. Choice 0 is
+    // the desktop's, choice i the language kLanguages[i - 1]; every word of the dialog
+    // changes with it at once.
+    static constexpr int kLanguageChoices = int(kLanguages.size()) + 1;
+    std::string_view Language = kDesktopLanguage;
+
     // "Resume", beside "Start", while a match left unfinished is kept; the label says which.
     bool ResumeOffered = false;
     std::string ResumeLabel, ResumeShortLabel;  // the short one where the long one does not fit
@@ -114,6 +122,8 @@ class StartupDialog {  // frmStartup
     void CheckShowWhatHappens(bool checked);
     // The player's click on "Speak the table".
     void CheckSpeakTable(bool checked);
+    void ChooseLanguage(int index);
+    static int LanguageChoiceOf(std::string_view setting);
     // Sets every control to the options (those of the last start, or the command line's).
     void ShowChoices(const GameOptions& options);
 
@@ -133,8 +143,8 @@ class StartupDialog {  // frmStartup
     // The close box: ends the program unless the game has been started.
     void OnClose();  // Form_Unload
 
-    // "Version " and the game's major, minor and patch numbers.
-    std::string VersionLabel() const;
+    // "Version " and the game's major, minor and patch numbers, in the dialog's language.
+    std::string VersionLabel(const Catalogue* words = nullptr) const;
 
   private:
     std::array<bool, kTabCount> panelVisible_{};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/startup_dialog.h"
+#include "narration/catalogue.h"
 #include "platform/speech.h"
 #include "platform/ui_host.h"
 #include "presentation/ui_style.h"
@@ -31,6 +32,15 @@ struct StartupDialogLook {
     // one cutting the last one short), with the dialog's title before it when the dialog
     // opens; the Reset question (Message) when it is asked.
     std::function<void(std::string_view text, platform::SpeechPriority priority)> Say;
+    // The dialog's language (null: English) and the desktop's, which the "Language" list
+    // names beside its first choice.
+    const Catalogue* Words = nullptr;
+    std::string_view DesktopLanguage = "en";
+    // Told of each text that does not fit the room the dialog gives it: wider than its
+    // button or list, running into the next column or past the window's edge, a word too
+    // long for the width its paragraph wraps to, tabs that would have to be squeezed. The
+    // translations are checked with it; the game leaves it empty.
+    std::function<void(std::string_view text)> Misfit;
 };
 
 // One frame of the dialog. Enter is the start button, Escape is "Exit". Answers the game

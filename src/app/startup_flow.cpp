@@ -1,6 +1,7 @@
 #include "app/startup_flow.h"
 
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include "app/deck_preview.h"
@@ -59,8 +60,17 @@ bool RunStartupDialog(platform::Platform& p, const std::string& pakPath, const S
         if (!dialog.SpeakTable) return;
         if (platform::Speech* speech = voice()) speech->Say(text, priority);
     };
+    look.DesktopLanguage = offer.DesktopLanguage;
+    std::string_view language;  // the setting look.Words was asked for
     while (!dialog.Ended && !dialog.Resumed && !chosen->has_value()) {
         const bool spoke = dialog.SpeakTable;
+        if (offer.Words && (language.data() == nullptr || language != dialog.Language)) {
+            language = dialog.Language;
+            look.Words = offer.Words(language);
+            if (offer.ResumeLabelsIn && dialog.ResumeOffered)
+                std::tie(dialog.ResumeLabel, dialog.ResumeShortLabel) =
+                    offer.ResumeLabelsIn(look.Words);
+        }
         if (!p.BeginUiFrame()) {
             dialog.OnClose();  // the close box, or the process was asked to end
             break;

@@ -4,8 +4,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/options.h"
+#include "narration/catalogue.h"
 #include "persist/statistics.h"
 #include "platform/platform.h"
 #include "platform/speech.h"
@@ -21,6 +23,9 @@ struct StartupOffer {
     // "Resume" and what it would resume, when a match left unfinished is kept.
     bool CanResume = false;
     std::string ResumeLabel, ResumeShortLabel;
+    // The two labels again in another language, when the player picks one in the dialog
+    // (may stay null: they stay as they are).
+    std::function<std::pair<std::string, std::string>(const Catalogue* words)> ResumeLabelsIn;
     // The "Statistics" page, and "Reset" on it: clears the file and answers the results
     // to show (nothing to clear without it).
     Statistics Results;
@@ -28,6 +33,11 @@ struct StartupOffer {
     // The voice the dialog speaks with while "Speak the table" is checked, asked for at the
     // first sentence then (may stay null, or answer null: the dialog is silent).
     std::function<platform::Speech*()> Voice;
+    // The words of the language the "Language" list names (its setting: "auto" or a code),
+    // asked again whenever the player picks another one (may stay null: English). The
+    // caller turns the voice to that language too.
+    std::function<const Catalogue*(std::string_view setting)> Words;
+    std::string DesktopLanguage = "en";  // what "auto" stands for
 };
 
 enum class StartupAnswer : uint8_t { Exit, Start, Resume };

@@ -7,6 +7,8 @@
 #include <thread>
 #include <type_traits>
 
+#include "app/message_texts.h"
+#include "narration/fill_in.h"
 #include "platform/letterbox.h"
 #include "presentation/draw_table.h"
 #include "rules/setup.h"
@@ -66,6 +68,7 @@ TableApp::TableApp(platform::Platform& p, const ResourceTree& tree, const TableA
       narratingTrace_(std::make_unique<NarratingTrace>(narrator_, config.Trace)) {
     caption_.reserve(kCaptionSize);
     words_->ShowWhatHappens = config.Options.ShowWhatHappens;
+    narrator_.UseWords(config.Words);
 }
 
 TableApp::~TableApp() {
@@ -107,7 +110,8 @@ bool TableApp::GameInit(std::string* error) {
     }
     platform_.InitSound();
     platform_.LoadSounds(ResourcePath(tree_, "res\\sounds\\CARD_FLIP.WAV").parent_path().string());
-    if (!LoadPictures(platform_, tree_, g, *pictures_, error, density_)) {
+    if (!LoadPictures(platform_, tree_, g, *pictures_, error, density_, config_.Language,
+                      config_.Words)) {
         DeleteResources(tree_);
         ExitGame();
         return false;
@@ -214,10 +218,14 @@ void TableApp::FollowTheWindowsDensity() {
     auto pictures = std::make_unique<TablePictures>();
     std::string why;
     const bool ok = config_.UnpackArt(want, &tree_, &why) &&
-                    LoadPictures(platform_, tree_, *game_, *pictures, &why, want);
+                    LoadPictures(platform_, tree_, *game_, *pictures, &why, want, config_.Language,
+                                 config_.Words);
     DeleteResources(tree_);
     if (!ok) {
-        std::fprintf(stderr, "tarrabel: the table stays at %dx: %s\n", int(density_), why.c_str());
+        std::fprintf(stderr, "tarrabel: %s\n",
+                     FillInTranslated(config_.Words, messages::kTableStaysAtDensity,
+                                      {{"density", std::to_string(density_)}, {"reason", why}})
+                         .c_str());
         refusedDensity_ = want;
         return;
     }
@@ -241,11 +249,14 @@ void TableApp::ListFrame() {
     if (g.RulesShown && !rulesPageFailed_) {
         std::string why;
         if (!ShowRulesPage(pics, g, &why)) {
-            std::fprintf(stderr, "tarrabel: the rules cannot be shown: %s\n", why.c_str());
+            std::fprintf(
+                stderr, "tarrabel: %s\n",
+                FillInTranslated(config_.Words, messages::kRulesCannotBeShown, {{"reason", why}})
+                    .c_str());
             rulesPageFailed_ = true;
         }
     }
-    TableCanvas canvas{pics, list_};
+    TableCanvas canvas{pics, list_, config_.Words};
     DrawTable(g, canvas, platform_.SecondsOfDay());
     DrawTableWords(g, *words_, canvas, int32_t(platform_.TicksMs()));
     // Over the rules the pointer has nothing to do (the table does not take clicks then),

@@ -32,10 +32,11 @@ struct TableAppConfig {
     // Sleep in the event wait while a frame would change nothing (the real game). Tests
     // that compare frame by frame with the simulator turn it off.
     bool IdleWait = true;
-    // Writes the art of one density (1, 2 or 3) into a resource tree: the game unpacks
-    // res134.pak. With it the table is composed at the density the window asks for, and
-    // again at another when the window changes size; without it the tree given to the
-    // table is used as it is, at 1x.
+    // Writes the art of one density (1, 2 or 3) into a resource tree, with the pictures in
+    // Language (below): the game unpacks res134.pak (UnpackOptions::Density, ::Language).
+    // With it the table is composed at the density the window asks for, and again at
+    // another when the window changes size; without it the tree given to the table is used
+    // as it is, at 1x. A picture the tree holds in English only is shown in English.
     std::function<bool(int32_t density, ResourceTree* tree, std::string* error)> UnpackArt;
     // Hears the game start and every frame it takes (may stay null): what the game keeps of
     // an unfinished match.
@@ -47,6 +48,11 @@ struct TableAppConfig {
     std::optional<platform::WindowGeometry> Window;
     // The game's voice when the player wants the table spoken (may stay null: silent).
     platform::Speech* Speech = nullptr;
+    // The language the table speaks, as "el"; empty for English. Its pictures with words
+    // are the ones unpacked and loaded.
+    std::string Language;
+    // Its catalogue (null for English), kept by the caller for as long as the table runs.
+    const Catalogue* Words = nullptr;
 };
 
 // Hears the table run, for keeping the match: every frame the game took, with the clock's

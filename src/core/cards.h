@@ -118,6 +118,10 @@ inline constexpr std::array<std::string_view, 2> kJokerFileNames = {"S_joker.BMP
 inline constexpr std::array<std::string_view, 4> kSuitFileNames = {"CLUBS.BMP", "HEARTS.BMP",
                                                                    "SPADES.BMP", "DIAMONDS.BMP"};
 inline constexpr std::string_view kPassFileName = "PASS.BMP";
+// The picture of each game's rules page in res/Bitmaps, by GameVariant (rules/rules_text.h
+// holds its words).
+inline constexpr std::array<std::string_view, kVariantCount> kRulesPageFileNames = {
+    "RulesPage_0.BMP", "RulesPage_1.BMP", "RulesPage_2.BMP", "RulesPage_3.BMP", "RulesPage_4.BMP"};
 
 // Reads the rank and suit out of a picture name: the first character gives the rank
 // ("1" stands for the Ten), the second the suit, and a third suit letter overrides it

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "core/languages.h"
 
 namespace tarrabel {
 
@@ -42,6 +43,9 @@ struct GameOptions {
     // The table spoken through the desktop's speech service ("Speak the table", --speak):
     // the choice in force for this start.
     bool SpeakTable = false;
+    // "Language": kDesktopLanguage (the desktop's) or one of kLanguages' codes. The table
+    // is told the language it speaks apart from the options.
+    std::string_view Language = kDesktopLanguage;
     AiLevel ComputerLevel = AiLevel::Standard;  // seats 1 to 3
     bool FullScreen = true;
     bool UseVidMem = false;

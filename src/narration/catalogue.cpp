@@ -22,9 +22,11 @@ uint32_t Swap(uint32_t v) {
 
 bool Catalogue::Load(std::string bytes, std::string* why) {
     entries_.clear();
+    language_.clear();
     bytes_ = std::move(bytes);
     auto fail = [&](const char* reason) {
         entries_.clear();
+        language_.clear();
         bytes_.clear();
         if (why) *why = reason;
         return false;
@@ -62,8 +64,17 @@ bool Catalogue::Load(std::string bytes, std::string* why) {
             return fail("a message catalogue with a string outside it");
         if (i > 0 && original <= previous) return fail("a message catalogue not in order");
         previous = original;
-        // The header (the empty original) and untranslated entries say nothing.
-        if (original.empty() || translation.empty()) continue;
+        // The header (the empty original) names the language; untranslated entries say
+        // nothing.
+        if (original.empty()) {
+            const size_t field = translation.find("Language: ");
+            if (field != std::string_view::npos) {
+                const std::string_view rest = translation.substr(field + 10);
+                language_ = std::string(rest.substr(0, rest.find_first_of("\n_.@ ")));
+            }
+            continue;
+        }
+        if (translation.empty()) continue;
         // A plural entry holds its forms after zero bytes; the game says its plurals as whole
         // sentences, and takes the first form.
         translation = translation.substr(0, translation.find('\0'));

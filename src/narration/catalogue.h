@@ -30,10 +30,17 @@ class Catalogue {
 
     // The entries with a translation (the header, the empty original, not counted).
     size_t Size() const { return entries_.size(); }
+    // Each of them, original and translation, in the originals' order.
+    const std::vector<std::pair<std::string_view, std::string_view>>& Entries() const {
+        return entries_;
+    }
+    // The language its header names ("fr", "el"); empty when it names none.
+    std::string_view Language() const { return language_; }
     bool Empty() const { return entries_.empty(); }
 
   private:
     std::string bytes_;
+    std::string language_;
     // Original and translation, sorted by original as msgfmt writes them (checked on load).
     std::vector<std::pair<std::string_view, std::string_view>> entries_;
 };

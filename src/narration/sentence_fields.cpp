@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "core/card_power.h"
+#include "core/utf8_text.h"
 #include "narration/narration_texts.h"
 
 namespace tarrabel {
@@ -77,8 +79,71 @@ std::string_view SentenceFields::Get(std::string_view name) const {
     return {};
 }
 
+namespace {
+
+// The capital of a small letter of the languages the game speaks: Latin-1, Latin
+// Extended-A and Greek; any other character as it is. In Turkish the dotted i has the dotted
+// capital İ.
+char32_t CapitalOf(char32_t c, bool turkish) {
+    if (c >= U'a' && c <= U'z') return turkish && c == U'i' ? U'İ' : c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    if (c == U'ı') return U'I';
+    if (c >= 0x100 && c <= 0x17F && c != 0x138 && c != 0x149) {
+        // Pairs, the capital first: from Ā to ķ on even code points, from Ĺ to ň and from Ź
+        // to ž on odd ones, and from Ŋ to ŷ on even ones again.
+        const bool oddPairs = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+        if (oddPairs) return (c % 2 == 0) ? c - 1 : c;
+        if (c <= 0x177) return (c % 2 == 1) ? c - 1 : c;
+        return c;
+    }
+    if (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) return c - 32;
+    switch (c) {
+        case U'ά':
+            return U'Ά';
+        case U'έ':
+            return U'Έ';
+        case U'ή':
+            return U'Ή';
+        case U'ί':
+            return U'Ί';
+        case U'ό':
+            return U'Ό';
+        case U'ύ':
+            return U'Ύ';
+        case U'ώ':
+            return U'Ώ';
+        default:
+            return c;
+    }
+}
+
+// French drops the e of "de" before a game whose name begins with a vowel: "une partie
+// d'Agonia", as against "de Tarrabel" and "de Huit Americain" (an aspirated h).
+bool ElidesBefore(std::string_view value) {
+    return !value.empty() &&
+           std::string_view("AEIOUaeiou").find(value[0]) != std::string_view::npos;
+}
+
+}  // namespace
+
+void CapitaliseFirstLetter(Sentence& s, bool turkish) {
+    if (s.Length == 0) return;
+    size_t length = 0;
+    const char32_t first = NextCharacter(std::string_view(s.Text, s.Length), &length);
+    const char32_t capital = CapitalOf(first, turkish);
+    if (capital == first) return;
+    char bytes[4];
+    const size_t capitalLength = EncodeCharacter(capital, bytes);
+    // A capital a byte longer (i to İ) moves the rest along, as far as the sentence holds.
+    const size_t rest = std::min<size_t>(s.Length - length, Sentence::kMaxBytes - capitalLength);
+    std::memmove(s.Text + capitalLength, s.Text + length, rest);
+    std::copy_n(bytes, capitalLength, s.Text);
+    s.Length = uint16_t(capitalLength + rest);
+}
+
 void FillSentence(std::string_view templ, const SentenceFields& fields, SentenceKind kind,
                   Sentence& out, bool wholeSentence) {
+    const std::string_view language = fields.Words() ? fields.Words()->Language() : "";
     out.Kind = kind;
     size_t at = 0;
     auto put = [&](std::string_view s) {
@@ -101,12 +166,14 @@ void FillSentence(std::string_view templ, const SentenceFields& fields, Sentence
         }
         const std::string_view name = templ.substr(open + 1, close - open - 1);
         const std::string_view value = fields.Get(name);
+        if (language == "fr" && name == "game" && ElidesBefore(value) && at >= 3 &&
+            std::string_view(out.Text + at - 3, 3) == "de " && (at == 3 || out.Text[at - 4] == ' '))
+            at -= 1, out.Text[at - 1] = '\'';
         put(value.empty() ? name : value);
         i = close + 1;
     }
-    if (wholeSentence && at > 0 && out.Text[0] >= 'a' && out.Text[0] <= 'z')
-        out.Text[0] = char(out.Text[0] - 32);
     out.Length = uint16_t(at);
+    if (wholeSentence) CapitaliseFirstLetter(out, language == "tr");
 }
 
 std::string_view CardWords(GameVariant game, int card, std::array<char, 128>& out,

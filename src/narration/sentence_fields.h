@@ -24,6 +24,7 @@ class SentenceFields {
     // The language of the counts' words and of the lists' joiners (English when null); kept
     // across Clear.
     void UseWords(const Catalogue* words) { words_ = words; }
+    const Catalogue* Words() const { return words_; }
     // The field `name` (without braces) says `value`; the value is copied.
     SentenceFields& Text(std::string_view name, std::string_view value);
     // A count of cards: words up to twenty ("two"), digits beyond.
@@ -56,6 +57,10 @@ class SentenceFields {
 // The template with its fields filled in and, for a whole sentence, its first letter made a
 // capital (not for words that go inside another sentence). A field the fields do not have is
 // left as its name, so a missing word shows rather than vanishes.
+// Makes the sentence's first letter a capital, in any of the game's alphabets; in Turkish
+// i becomes İ.
+void CapitaliseFirstLetter(Sentence& s, bool turkish);
+
 void FillSentence(std::string_view templ, const SentenceFields& fields, SentenceKind kind,
                   Sentence& out, bool wholeSentence = true);
 

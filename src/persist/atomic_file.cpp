@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "narration/fill_in.h"
+#include "persist/persist_texts.h"
+
 namespace tarrabel {
 namespace {
 
@@ -29,11 +32,12 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
     return WithSuffix(file, ".tmp." + std::to_string(::getpid()));
 }
 
-bool Fail(const std::filesystem::path& file, std::string_view doing, int errorNumber,
-          std::string* error) {
+// The message, in the catalogue's language, naming the file and the system's reason.
+bool Fail(const std::filesystem::path& file, std::string_view message, int errorNumber,
+          std::string* error, const Catalogue* words) {
     if (error)
-        *error = "cannot " + std::string(doing) + " " + file.string() + ": " +
-                 std::strerror(errorNumber);
+        *error = FillInTranslated(
+            words, message, {{"file", file.string()}, {"reason", std::strerror(errorNumber)}});
     return false;
 }
 
@@ -175,17 +179,20 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
 }  // namespace
 
 bool WriteFileWhole(const std::filesystem::path& file, std::string_view contents,
-                    std::string* error) {
+                    std::string* error, const Catalogue* words) {
+    using persist_texts::kCannotKeepPrevious;
+    using persist_texts::kCannotWrite;
     const std::filesystem::path folder = file.parent_path();
     int errorNumber = 0;
-    if (!MakeFolders(folder, &errorNumber)) return Fail(file, "write", errorNumber, error);
+    if (!MakeFolders(folder, &errorNumber))
+        return Fail(file, kCannotWrite, errorNumber, error, words);
 
     RemoveStaleTemporaries(file);
     const std::filesystem::path temporary = TemporaryFor(file);
     if (!WriteNewFile(temporary, contents)) {
         const int savedErrno = errno;
         ::unlink(temporary.c_str());
-        return Fail(file, "write", savedErrno, error);
+        return Fail(file, kCannotWrite, savedErrno, error, words);
     }
 
     // The old contents are staged as the next .bak first, but only take its place once the
@@ -201,14 +208,14 @@ bool WriteFileWhole(const std::filesystem::path& file, std::string_view contents
         staged = false;
         if (savedErrno != ENOENT) {
             ::unlink(temporary.c_str());
-            return Fail(file, "keep the previous contents of", savedErrno, error);
+            return Fail(file, kCannotKeepPrevious, savedErrno, error, words);
         }
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const int savedErrno = errno;
         ::unlink(temporary.c_str());
         if (staged) ::unlink(stagedBackup.c_str());
-        return Fail(file, "write", savedErrno, error);
+        return Fail(file, kCannotWrite, savedErrno, error, words);
     }
     // The new file is in place; a .bak that cannot be renewed leaves the older one there,
     // which a reader can still fall back to.

@@ -10,13 +10,16 @@
 #include <string>
 #include <string_view>
 
+#include "narration/catalogue.h"
+
 namespace tarrabel {
 
 // Creates the folder (and its parents, private to the user) and writes the file whole.
-// False with a message naming the file and the cause (read-only home, full disk); the old
-// file and its .bak are then as they were.
+// False with a message naming the file and the cause (read-only home, full disk), in the
+// catalogue's language (English without one); the old file and its .bak are then as they
+// were.
 bool WriteFileWhole(const std::filesystem::path& file, std::string_view contents,
-                    std::string* error);
+                    std::string* error, const Catalogue* words = nullptr);
 
 // Answers whether the contents are usable (they parse); a reader passes its parser.
 using ContentCheck = std::function<bool(const std::string& contents)>;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "narration/fill_in.h"
+#include "persist/persist_texts.h"
 #include "rules/setup.h"
 #include "session/frame.h"
 #include "session/game_init.h"
@@ -320,14 +322,18 @@ std::string FormatKeptMatch(const KeptMatch& k) {
     return out;
 }
 
-bool ParseKeptMatch(std::string_view text, KeptMatch* out, std::string* why) {
-    auto fail = [why](std::string reason) {
-        *why = std::move(reason);
+bool ParseKeptMatch(std::string_view text, KeptMatch* out, std::string* why,
+                    const Catalogue* words) {
+    using namespace persist_texts;
+    int lineNumber = 0;
+    // The reason in the catalogue's language; {line} is the line read last.
+    auto fail = [why, words, &lineNumber](std::string_view reason, std::string_view key = {}) {
+        const std::string line = std::to_string(lineNumber);
+        *why = FillInTranslated(words, reason, {{"line", line}, {"key", key}});
         return false;
     };
     KeptMatch k;
     size_t at = 0;
-    int lineNumber = 0;
     auto nextLine = [&](std::string_view* line) {
         if (at >= text.size()) return false;
         const size_t end = text.find('\n', at);
@@ -337,7 +343,7 @@ bool ParseKeptMatch(std::string_view text, KeptMatch* out, std::string* why) {
         return true;
     };
     std::string_view line;
-    if (!nextLine(&line) || line != kFirstLine) return fail("it is not a kept match of this game");
+    if (!nextLine(&line) || line != kFirstLine) return fail(kNotAKeptMatch);
 
     // The head, in the order it is written, every key once, then the count of frames.
     auto nextField = [&](std::string_view key, std::string_view* value) {
@@ -352,12 +358,11 @@ bool ParseKeptMatch(std::string_view text, KeptMatch* out, std::string* why) {
     std::string_view value;
     for (const HeaderField& field : kHeader)
         if (!nextField(field.Key, &value) || !field.Read(value, k))
-            return fail("line " + std::to_string(lineNumber) + " should give its " +
-                        std::string(field.Key));
+            return fail(kLineShouldGive, field.Key);
     int64_t frames = -1;
     if (!nextField("frames", &value) || !ReadNumber(value, &frames) || frames < 0 ||
         frames > kMostFrames)
-        return fail("line " + std::to_string(lineNumber) + " should give its frames");
+        return fail(kLineShouldGiveFrames);
 
     // The frames, then "end" and nothing after it.
     k.TickSteps.reserve(size_t(frames));
@@ -374,11 +379,10 @@ bool ParseKeptMatch(std::string_view text, KeptMatch* out, std::string* why) {
             const std::string_view t =
                 line.substr(p, sp == std::string_view::npos ? std::string_view::npos : sp - p);
             p = sp == std::string_view::npos ? line.size() : sp + 1;
-            if (t.empty()) return fail("line " + std::to_string(lineNumber) + ": a double space");
+            if (t.empty()) return fail(kDoubleSpace);
             if (t[0] == '@') {
                 FrameInput in;
-                if (pendingInput || !ReadInputToken(t, &in))
-                    return fail("line " + std::to_string(lineNumber) + ": a bad input");
+                if (pendingInput || !ReadInputToken(t, &in)) return fail(kBadInput);
                 k.Inputs.push_back({k.FrameCount(), in});
                 pendingInput = true;
                 continue;
@@ -388,17 +392,15 @@ bool ParseKeptMatch(std::string_view text, KeptMatch* out, std::string* why) {
             if (!ReadNumber(t.substr(0, star), &step) || step < 0 ||
                 (star != std::string_view::npos &&
                  (!ReadNumber(t.substr(star + 1), &run) || run < 2)))
-                return fail("line " + std::to_string(lineNumber) + ": a bad tick step");
-            if (int64_t(k.TickSteps.size()) + run > frames)
-                return fail("it has more frames than it says");
+                return fail(kBadTickStep);
+            if (int64_t(k.TickSteps.size()) + run > frames) return fail(kMoreFramesThanSaid);
             k.TickSteps.insert(k.TickSteps.end(), size_t(run), step);
             pendingInput = false;
         }
     }
-    if (!ended) return fail("it is cut short");
-    if (at < text.size()) return fail("something follows its end");
-    if (pendingInput || int64_t(k.TickSteps.size()) != frames)
-        return fail("it has fewer frames than it says");
+    if (!ended) return fail(kCutShort);
+    if (at < text.size()) return fail(kSomethingFollowsEnd);
+    if (pendingInput || int64_t(k.TickSteps.size()) != frames) return fail(kFewerFramesThanSaid);
     k.SumTicks();
     *out = std::move(k);
     return true;
@@ -438,7 +440,8 @@ uint64_t GameDigest(const Game& g, uint64_t rngState) {
     return h.Value();
 }
 
-bool ReplayKeptMatch(const KeptMatch& k, TraceSink* trace, ReplayedMatch* out, std::string* why) {
+bool ReplayKeptMatch(const KeptMatch& k, TraceSink* trace, ReplayedMatch* out, std::string* why,
+                     const Catalogue* words) {
     // The same start as the table's: the generator seeded, the clock at the first tick, a
     // new game, its first deal; then every frame as the table ran it, without sound.
     VirtualClock clock;
@@ -458,12 +461,13 @@ bool ReplayKeptMatch(const KeptMatch& k, TraceSink* trace, ReplayedMatch* out, s
         tick += k.TickSteps[size_t(f)];
         clock.Set(tick);
         if (RunGameFrame(*g, in) == FrameResult::Quit) {
-            *why = "its frame " + std::to_string(f) + " leaves the game";
+            *why = FillInTranslated(words, persist_texts::kFrameLeavesGame,
+                                    {{"frame", std::to_string(f)}});
             return false;
         }
     }
     if (GameDigest(*g, rng.State()) != k.Digest) {
-        *why = "this version of the game plays its moves differently";
+        *why = Translated(words, persist_texts::kPlaysDifferently);
         return false;
     }
     g->io = Services{};

@@ -24,6 +24,7 @@
 #include "core/frame_input.h"
 #include "core/game.h"
 #include "core/options.h"
+#include "narration/catalogue.h"
 
 namespace tarrabel {
 
@@ -66,9 +67,11 @@ struct KeptMatch {
 };
 
 // The file's text and back. The reader is strict: a file it does not fully understand
-// (damaged, cut short, or from a game that writes something else) is refused with why.
+// (damaged, cut short, or from a game that writes something else) is refused with why, in
+// the catalogue's language (English without one).
 std::string FormatKeptMatch(const KeptMatch& k);
-bool ParseKeptMatch(std::string_view text, KeptMatch* k, std::string* why);
+bool ParseKeptMatch(std::string_view text, KeptMatch* k, std::string* why,
+                    const Catalogue* words = nullptr);
 
 // A short fingerprint of where the game stands: the cards in every hand, the deck and the
 // pile, whose turn it is and in which state, the totals and the history, and where the
@@ -85,6 +88,7 @@ struct ReplayedMatch {
 // Plays the kept match again without a window, telling the trace (may be null) every event
 // from the start. False, with why, when its frames do not lead to the game it was kept
 // from (the digest differs: another version of the game plays them otherwise).
-bool ReplayKeptMatch(const KeptMatch& k, TraceSink* trace, ReplayedMatch* out, std::string* why);
+bool ReplayKeptMatch(const KeptMatch& k, TraceSink* trace, ReplayedMatch* out, std::string* why,
+                     const Catalogue* words = nullptr);
 
 }  // namespace tarrabel

@@ -3,6 +3,10 @@
 #include <array>
 #include <charconv>
 #include <span>
+#include <utility>
+
+#include "narration/fill_in.h"
+#include "persist/persist_texts.h"
 
 namespace tarrabel {
 namespace {
@@ -20,13 +24,15 @@ enum class Key {
     ShowHands,
     ShowWhatHappens,
     Speak,
+    Language,
     Window
 };
-constexpr std::array<std::string_view, 10> kKeyNames = {"game",       "deck",
+constexpr std::array<std::string_view, 11> kKeyNames = {"game",       "deck",
                                                         "level",      "slow_animation",
                                                         "windowed",   "four_colour_suits",
                                                         "show_hands", "show_what_happens",
-                                                        "speak",      "window"};
+                                                        "speak",      "language",
+                                                        "window"};
 
 constexpr int32_t kSmallestWindow = 100;
 constexpr int32_t kLargestWindow = 16384;
@@ -157,12 +163,13 @@ std::optional<WindowPlace> ParseWindow(std::string_view value) {
 }
 
 // Sets the key's setting from the value; false, with why, when the game does not know it.
-bool SetFromValue(Settings& s, Key key, std::string_view value, std::string* why) {
+bool SetFromValue(Settings& s, Key key, std::string_view value, std::string_view* why) {
+    using namespace persist_texts;
     switch (key) {
         case Key::Game: {
             const int i = IndexOf(kVariantNames, value);
             if (i < 0) {
-                *why = "unknown game";
+                *why = kUnknownGame;
                 return false;
             }
             s.Variant = GameVariant(i);
@@ -171,7 +178,7 @@ bool SetFromValue(Settings& s, Key key, std::string_view value, std::string* why
         case Key::Deck: {
             const int i = IndexOf(kDeckNames, value);
             if (i < 0) {
-                *why = "unknown deck (Royal, Roya2 or Roya3)";
+                *why = kUnknownDeck;
                 return false;
             }
             s.Deck = kDeckNames[i];
@@ -180,7 +187,7 @@ bool SetFromValue(Settings& s, Key key, std::string_view value, std::string* why
         case Key::Level: {
             const int i = IndexOf(kAiLevelNames, value);
             if (i < 0) {
-                *why = "unknown computer level (Easy, Standard or Expert)";
+                *why = kUnknownLevel;
                 return false;
             }
             s.Level = AiLevel(i);
@@ -193,7 +200,7 @@ bool SetFromValue(Settings& s, Key key, std::string_view value, std::string* why
         case Key::ShowWhatHappens: {
             const std::optional<bool> yes = YesOrNo(value);
             if (!yes) {
-                *why = "the value is neither yes nor no";
+                *why = kNeitherYesNorNo;
                 return false;
             }
             bool& setting = key == Key::SlowAnimation     ? s.SlowAnimation
@@ -209,16 +216,30 @@ bool SetFromValue(Settings& s, Key key, std::string_view value, std::string* why
             const int i = IndexOf(kSpeakSettingNames, value);
             const std::optional<bool> yes = YesOrNo(value);
             if (i < 0 && !yes) {
-                *why = "the value is neither auto, yes nor no";
+                *why = kNeitherAutoYesNorNo;
                 return false;
             }
             s.Speak = i >= 0 ? SpeakSetting(i) : *yes ? SpeakSetting::Yes : SpeakSetting::No;
             return true;
         }
+        case Key::Language: {
+            // "auto" follows the desktop; otherwise one of the languages the game speaks.
+            if (SameLetters(value, kDesktopLanguage)) {
+                s.Language = kDesktopLanguage;
+                return true;
+            }
+            for (const LanguageName& l : kLanguages)
+                if (SameLetters(value, l.Code)) {
+                    s.Language = l.Code;
+                    return true;
+                }
+            *why = kNotALanguage;
+            return false;
+        }
         case Key::Window: {
             const std::optional<WindowPlace> place = ParseWindow(value);
             if (!place) {
-                *why = "the window is not WIDTHxHEIGHT+X+Y within the desktop's bounds";
+                *why = kBadWindow;
                 return false;
             }
             s.Window = place;
@@ -234,11 +255,16 @@ std::string YesNo(bool b) {
 
 }  // namespace
 
-Settings ParseSettings(std::string_view text, const SettingsWarning& warn) {
+Settings ParseSettings(std::string_view text, const SettingsWarning& warn, const Catalogue* words) {
+    using namespace persist_texts;
     Settings s;
-    const auto report = [&warn](int line, std::string_view why) {
-        if (warn) warn(line, why);
-    };
+    // Each reason in the catalogue's language, its fields filled in.
+    const auto report =
+        [&warn, words](
+            int line, std::string_view why,
+            std::initializer_list<std::pair<std::string_view, std::string_view>> fields = {}) {
+            if (warn) warn(line, FillInTranslated(words, why, fields));
+        };
     // An editor may have put a byte order mark in front of the first line.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
@@ -253,15 +279,15 @@ Settings ParseSettings(std::string_view text, const SettingsWarning& warn) {
         if (line.ends_with('\r')) line.remove_suffix(1);  // written on Windows
 
         if (line.size() > kLongestLine) {
-            report(lineNumber, "the line is longer than 1024 bytes");
+            report(lineNumber, kLineTooLong);
             continue;
         }
         if (HoldsControlBytes(line)) {
-            report(lineNumber, "the line holds control or binary bytes");
+            report(lineNumber, kLineHoldsControlBytes);
             continue;
         }
         if (!IsUtf8(line)) {
-            report(lineNumber, "the line is not UTF-8 text");
+            report(lineNumber, kLineNotUtf8);
             continue;
         }
         line = Trimmed(line);
@@ -271,30 +297,30 @@ Settings ParseSettings(std::string_view text, const SettingsWarning& warn) {
 
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            report(lineNumber, "the line has no '='");
+            report(lineNumber, kLineWithoutEquals);
             continue;
         }
         const std::string_view name = Trimmed(line.substr(0, equals));
         const std::string_view value = Trimmed(line.substr(equals + 1));
         if (name.empty()) {
-            report(lineNumber, "the line has no key before '='");
+            report(lineNumber, kLineWithoutKey);
             continue;
         }
         const int keyIndex = IndexOf(kKeyNames, name);
         if (keyIndex < 0) {
-            report(lineNumber, "unknown key '" + std::string(name) + "'");
+            report(lineNumber, kUnknownKey, {{"key", name}});
             continue;
         }
         if (givenOnLine[size_t(keyIndex)] != 0) {
-            report(lineNumber, "the key '" + std::string(kKeyNames[size_t(keyIndex)]) +
-                                   "' was given before, on line " +
-                                   std::to_string(givenOnLine[size_t(keyIndex)]));
+            report(lineNumber, kKeyGivenBefore,
+                   {{"key", kKeyNames[size_t(keyIndex)]},
+                    {"line", std::to_string(givenOnLine[size_t(keyIndex)])}});
             continue;
         }
         givenOnLine[size_t(keyIndex)] = lineNumber;
-        std::string why;
+        std::string_view why;
         if (!SetFromValue(s, Key(keyIndex), value, &why))
-            report(lineNumber, why + ": '" + std::string(value) + "'");
+            report(lineNumber, kBadValue, {{"reason", Translated(words, why)}, {"value", value}});
     }
     return s;
 }
@@ -316,6 +342,7 @@ std::string FormatSettings(const Settings& s) {
     add(Key::ShowHands, YesNo(s.ShowHands));
     add(Key::ShowWhatHappens, YesNo(s.ShowWhatHappens));
     add(Key::Speak, kSpeakSettingNames[size_t(s.Speak)]);
+    add(Key::Language, s.Language);
     if (s.Window)
         add(Key::Window, std::to_string(s.Window->Width) + "x" + std::to_string(s.Window->Height) +
                              "+" + std::to_string(s.Window->X) + "+" + std::to_string(s.Window->Y));

@@ -12,6 +12,7 @@
 //   show_hands=yes
 //   show_what_happens=yes
 //   speak=auto
+//   language=auto
 //   window=1024x768+40+30
 #pragma once
 
@@ -22,7 +23,9 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "core/languages.h"
 #include "core/options.h"
+#include "narration/catalogue.h"
 
 namespace tarrabel {
 
@@ -47,6 +50,8 @@ struct Settings {
     bool ShowHands = true;        // the computer players' cards shown when a deal ends
     bool ShowWhatHappens = true;  // captions, the turn marker and the card counts
     SpeakSetting Speak = SpeakSetting::Auto;
+    // The language the game speaks: kDesktopLanguage or one of kLanguages' codes.
+    std::string_view Language = kDesktopLanguage;
     std::optional<WindowPlace> Window;  // the window as the player left it, when windowed
     bool operator==(const Settings&) const = default;
 };
@@ -58,8 +63,10 @@ using SettingsWarning = std::function<void(int line, std::string_view why)>;
 
 // Reads the text of a settings file; never fails. Each damaged line (no "=", an unknown
 // key, a value out of range, a key given twice: the first one counts, binary or overlong
-// text) is reported once through warn and the setting keeps its default.
-Settings ParseSettings(std::string_view text, const SettingsWarning& warn);
+// text) is reported once through warn, in the catalogue's language (English without one),
+// and the setting keeps its default.
+Settings ParseSettings(std::string_view text, const SettingsWarning& warn,
+                       const Catalogue* words = nullptr);
 
 // The text of a settings file, in the order above, with a comment line on top.
 std::string FormatSettings(const Settings& settings);

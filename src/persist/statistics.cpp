@@ -7,7 +7,9 @@
 #include <limits>
 #include <optional>
 
+#include "narration/fill_in.h"
 #include "persist/atomic_file.h"
+#include "persist/persist_texts.h"
 
 namespace tarrabel {
 namespace {
@@ -27,6 +29,15 @@ constexpr std::array<AiLevel, kLevelCount> kLevelsEasiestFirst = {AiLevel::Easy,
                                                                   AiLevel::Expert};
 
 constexpr std::string_view kCountedKey = "counted=";
+
+// The columns a text takes on a terminal: one a letter, however many bytes UTF-8 spends on
+// it (the game's languages have no double-width or combining letters).
+size_t Columns(std::string_view text) {
+    size_t columns = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+    return columns;
+}
 constexpr std::string_view kEndLine = "end";
 constexpr int kRecordFields = 11;
 
@@ -230,10 +241,12 @@ bool ParseStatistics(std::string_view text, Statistics* out) {
     return true;
 }
 
-std::string StatisticsTable(const Statistics& s) {
-    using Row = std::array<std::string, 11>;
-    const Row heading = {"Game",        "Played",     "Won",           "Lost",  "Win %", "Streak",
-                         "Best streak", "Best total", "Average total", "Deals", "Hints"};
+std::string StatisticsTable(const Statistics& s, const Catalogue* words) {
+    constexpr size_t kColumns = persist_texts::kStatisticsHeadings.size();
+    using Row = std::array<std::string, kColumns>;
+    Row heading;
+    for (size_t c = 0; c < kColumns; ++c)
+        heading[c] = Translated(words, persist_texts::kStatisticsHeadings[c]);
     struct Block {
         AiLevel Level;
         std::vector<Row> Rows;
@@ -269,23 +282,31 @@ std::string StatisticsTable(const Statistics& s) {
         }
         blocks.push_back(std::move(block));
     }
-    if (blocks.empty()) return "No matches played yet.\n";
+    if (blocks.empty())
+        return std::string(Translated(words, persist_texts::kNoMatchesPlayed)) + "\n";
 
-    // One set of widths for every block, so that the blocks line up under each other.
-    std::array<size_t, 11> widths{};
+    // One set of widths for every block, so that the blocks line up under each other; a
+    // width in letters, as a terminal shows them ("Κέρδη" is five, in ten bytes).
+    std::array<size_t, kColumns> widths{};
     for (const Block& block : blocks)
         for (const Row& row : block.Rows)
             for (size_t c = 0; c < row.size(); ++c)
-                widths[c] = std::max(widths[c], row[c].size());
+                widths[c] = std::max(widths[c], Columns(row[c]));
+    const auto padding = [&widths](size_t c, const std::string& cell) {
+        return std::string(widths[c] - Columns(cell), ' ');
+    };
     std::string text;
     for (const Block& block : blocks) {
         if (!text.empty()) text += '\n';
-        text += std::string(AiLevelName(block.Level)) + " players\n";
+        // The level's name is the options dialog's, which the catalogue holds too.
+        text += FillInTranslated(words, persist_texts::kLevelBlockHeading,
+                                 {{"level", Translated(words, AiLevelName(block.Level))}}) +
+                "\n";
         for (const Row& row : block.Rows) {
             // The game's name to the left, the numbers to the right of their columns.
-            text += row[0] + std::string(widths[0] - row[0].size(), ' ');
+            text += row[0] + padding(0, row[0]);
             for (size_t c = 1; c < row.size(); ++c)
-                text += "  " + std::string(widths[c] - row[c].size(), ' ') + row[c];
+                text += "  " + padding(c, row[c]) + row[c];
             text += '\n';
         }
     }
@@ -303,20 +324,22 @@ Statistics LoadStatistics(const std::filesystem::path& folder) {
     return s;
 }
 
-bool RecordMatch(const std::filesystem::path& folder, const MatchOutcome& m, std::string* error) {
+bool RecordMatch(const std::filesystem::path& folder, const MatchOutcome& m, std::string* error,
+                 const Catalogue* words) {
     // Without the lock (a folder where it cannot be made) the game still counts the match:
     // two games ending a match in the same moment are rare, a lost result is not.
     const FolderLock lock(folder, "statistics");
     Statistics s = LoadStatistics(folder);
     if (!CountMatch(s, m)) return true;
-    return WriteFileWhole(folder / kStatisticsFileName, FormatStatistics(s), error);
+    return WriteFileWhole(folder / kStatisticsFileName, FormatStatistics(s), error, words);
 }
 
-bool ResetStatistics(const std::filesystem::path& folder, std::string* error) {
+bool ResetStatistics(const std::filesystem::path& folder, std::string* error,
+                     const Catalogue* words) {
     const FolderLock lock(folder, "statistics");
     Statistics s = LoadStatistics(folder);
     s.Records = {};
-    return WriteFileWhole(folder / kStatisticsFileName, FormatStatistics(s), error);
+    return WriteFileWhole(folder / kStatisticsFileName, FormatStatistics(s), error, words);
 }
 
 }  // namespace tarrabel

@@ -13,6 +13,7 @@
 
 #include "core/cards.h"
 #include "core/options.h"
+#include "narration/catalogue.h"
 
 namespace tarrabel {
 
@@ -82,16 +83,19 @@ std::string FormatStatistics(const Statistics& s);
 bool ParseStatistics(std::string_view text, Statistics* s);
 
 // The results as a plain text table, one block per level that has matches (every game a
-// row), for `tarrabel --stats`; a line saying so when nothing has been played yet.
-std::string StatisticsTable(const Statistics& s);
+// row), for `tarrabel --stats`; a line saying so when nothing has been played yet. In the
+// catalogue's language (English without one); the games keep their names.
+std::string StatisticsTable(const Statistics& s, const Catalogue* words = nullptr);
 
 // The statistics file in a folder: read (falling back to its .bak; all zero when neither
 // can be read), and a match added to it under the folder's lock, re-reading the file first
-// so that two games at once both count. False with a message when the folder cannot be
-// written.
+// so that two games at once both count. False with a message (in the catalogue's language)
+// when the folder cannot be written.
 Statistics LoadStatistics(const std::filesystem::path& folder);
-bool RecordMatch(const std::filesystem::path& folder, const MatchOutcome& m, std::string* error);
+bool RecordMatch(const std::filesystem::path& folder, const MatchOutcome& m, std::string* error,
+                 const Catalogue* words = nullptr);
 // Sets every count back to zero (the dialog's "Reset"), keeping the counted markers.
-bool ResetStatistics(const std::filesystem::path& folder, std::string* error);
+bool ResetStatistics(const std::filesystem::path& folder, std::string* error,
+                     const Catalogue* words = nullptr);
 
 }  // namespace tarrabel

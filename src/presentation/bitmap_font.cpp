@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/utf8_text.h"
 #include "platform/platform.h"
-#include "presentation/utf8_text.h"
 
 namespace tarrabel {
 

@@ -1,7 +1,7 @@
 // A bitmap font: one picture holding a grid of equally sized character cells, copied cell
 // by cell onto the table. The clock and the score page are written with these, and the play
-// log and the caption line with the words font, which holds more than ASCII and reads its
-// texts as UTF-8.
+// log and the caption line with the words font; the score page's handwriting and the words
+// font hold more than ASCII and read their texts as UTF-8 (resources/font_cells.h).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 #include "platform/surface.h"
 #include "presentation/draw_list.h"
-#include "resources/words_art.h"
+#include "resources/font_cells.h"
 
 namespace tarrabel {
 

@@ -5,7 +5,11 @@
 #include <cstdio>
 
 #include "core/game.h"
+#include "core/utf8_text.h"
+#include "narration/catalogue.h"
+#include "narration/sentence_fields.h"
 #include "presentation/pictures.h"
+#include "presentation/table_texts.h"
 #include "session/hands_reveal.h"
 #include "session/human_keys.h"
 
@@ -203,6 +207,43 @@ size_t AppendField(char* line, size_t at, int value) {
 
 }  // namespace
 
+std::string_view ScoreMeHeading(const Catalogue* words, std::span<char> out) {
+    // The person's column is four letters wide, and a space keeps its word from the first
+    // name after it: a word of up to three letters, starting at the column's second letter
+    // when it has fewer.
+    constexpr int32_t kColumn = 4;
+    const std::string_view word =
+        FirstCharacters(Translated(words, table_texts::kScoreMe), kColumn - 1);
+    const int32_t letters = CharacterCount(word);
+    size_t at = 0;
+    auto put = [&](std::string_view s) {
+        const std::string_view whole = WholeCharactersWithin(s, out.size() - at);
+        std::copy(whole.begin(), whole.end(), out.begin() + std::ptrdiff_t(at));
+        at += whole.size();
+    };
+    const int32_t before = letters < kColumn - 1 ? 1 : 0;
+    if (before > 0) put(" ");
+    put(word);
+    for (int32_t n = before + letters; n < kColumn; ++n)
+        put(" ");
+    return {out.data(), at};
+}
+
+std::string_view CountedWords(const Catalogue* words, std::string_view one, std::string_view more,
+                              int n, std::span<char> out) {
+    std::string_view text = Translated(words, one);
+    Sentence filled;
+    if (n != 1) {
+        SentenceFields fields;
+        fields.Number("count", n);
+        FillSentence(Translated(words, more), fields, SentenceKind::Answer, filled, false);
+        text = filled.View();
+    }
+    text = WholeCharactersWithin(text, out.size());
+    std::copy(text.begin(), text.end(), out.begin());
+    return {out.data(), text.size()};
+}
+
 void DrawScorePage(const Game& g, TableCanvas& c) {
     TablePictures& pics = c.Pictures;
     const TableLayout& l = g.Layout;
@@ -222,7 +263,8 @@ void DrawScorePage(const Game& g, TableCanvas& c) {
             if (at + 1 < kScoreLineLength) line[at++] = ch;
         line[at] = 0;
     };
-    put(" Me ");
+    char me[32];
+    put(ScoreMeHeading(c.Words, me));
     for (int seat : {3, 2, 1}) {
         put(g.SeatName[size_t(seat)]);
         if (seat != 1) put(" ");
@@ -240,13 +282,14 @@ void DrawScorePage(const Game& g, TableCanvas& c) {
     for (int seat : kPageSeats)
         at = AppendField(line, at, g.MatchTotal[size_t(seat)]);
     draw(9, l.ScoreTotalsX - 65, l.ScoreTotalsY, {line, at});
-    draw(10, l.ScoreResultX - 65, l.ScoreResultY, g.ResultText);
+    // The rules name the result in English; the page writes it in the player's language.
+    draw(10, l.ScoreResultX - 65, l.ScoreResultY, Translated(c.Words, g.ResultText));
     // A match won with the expert's hints says how many were taken.
-    if (g.NewMatch && g.HintsTaken > 0 && g.ResultText == "We Won!") {
-        const int n = std::snprintf(line, sizeof line, "(%d hint%s)", int(g.HintsTaken),
-                                    g.HintsTaken == 1 ? "" : "s");
+    if (g.NewMatch && g.HintsTaken > 0 && g.ResultText == table_texts::kScoreWon) {
+        char hints[64];
         draw(10, l.ScoreResultX - 65, l.ScoreResultY + l.ScoreRowStep,
-             {line, size_t(std::clamp(n, 0, int(sizeof line) - 1))});
+             CountedWords(c.Words, table_texts::kScoreOneHint, table_texts::kScoreHints,
+                          int(g.HintsTaken), hints));
     }
 }
 

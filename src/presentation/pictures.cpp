@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "core/game.h"
+#include "narration/fill_in.h"
 #include "platform/picture_load.h"
 #include "platform/platform.h"
+#include "presentation/picture_texts.h"
 #include "presentation/table_words.h"
 #include "resources/density_names.h"
+#include "resources/font_cells.h"
 #include "resources/four_colour_names.h"
+#include "resources/language_names.h"
 #include "resources/unpack.h"
 #include "rules/rules_text.h"
 
@@ -18,13 +23,30 @@ namespace tarrabel {
 
 namespace {
 
-// The cell grid every font picture shares: 19 x 27 pixels, 20 cells a row, from the space.
-constexpr int kFontCellWidth = 19, kFontCellHeight = 27, kFontColumns = 20;
-
 class Loader {
   public:
-    Loader(platform::Platform& p, const ResourceTree& tree, int density, std::string* error)
-        : p_(p), tree_(tree), density_(density), error_(error) {}
+    Loader(platform::Platform& p, const ResourceTree& tree, int density, std::string_view language,
+           std::string* error, const Catalogue* words)
+        : p_(p),
+          tree_(tree),
+          density_(density),
+          language_(language),
+          error_(error),
+          words_(words) {}
+
+    // A picture with words in it in the table's language: its copy in that language where
+    // the tree holds one (resources/language_names.h), else the English picture itself.
+    std::string InLanguage(std::string_view relative) const {
+        if (IsEnglish(language_)) return std::string(relative);
+        const size_t slash = relative.rfind('\\');
+        const size_t at = slash == std::string_view::npos ? 0 : slash + 1;
+        const std::string copy = std::string(relative.substr(0, at)) +
+                                 LanguagePictureName(relative.substr(at), language_);
+        const std::filesystem::path path = ResourcePath(tree_, PicturePathAt(copy, density_));
+        std::error_code ec;
+        return !path.empty() && std::filesystem::is_regular_file(path, ec) ? copy
+                                                                           : std::string(relative);
+    }
 
     // One picture of the density's set, keyed with the art's colour unless it is drawn opaque.
     bool Picture(platform::Surface& s, std::string_view relative, bool keyed = true) {
@@ -61,8 +83,9 @@ class Loader {
             }
         }
         if (error_)
-            *error_ = "Error in function CreateSurfaceFromFile() \r\nError Number: 53\r\n" +
-                      std::string("No such resource: ") + atDensity;
+            *error_ =
+                "Error in function CreateSurfaceFromFile() \r\nError Number: 53\r\n" +
+                FillInTranslated(words_, picture_texts::kNoSuchResource, {{"file", atDensity}});
         return false;
     }
 
@@ -71,7 +94,7 @@ class Loader {
         std::string why;
         const std::string path = ResourcePath(tree_, relative).string();
         if (path.empty()) {
-            why = "No such resource: " + std::string(relative);
+            why = FillInTranslated(words_, picture_texts::kNoSuchResource, {{"file", relative}});
         } else if (p_.LoadPicture(path, &s, &why)) {
             if (keyed) platform::SetSurfaceColorKey(s, platform::ColorKey::ArtKey);
             return true;
@@ -85,7 +108,9 @@ class Loader {
     platform::Platform& p_;
     const ResourceTree& tree_;
     int density_;
+    std::string_view language_;
     std::string* error_;
+    const Catalogue* words_;
 };
 
 std::string Join(std::string_view a, std::string_view b) {
@@ -213,13 +238,16 @@ std::string PicturePathAt(std::string_view relative, int density) {
 }
 
 bool LoadPictures(platform::Platform& p, const ResourceTree& tree, const Game& g,
-                  TablePictures& pics, std::string* error, int density) {
+                  TablePictures& pics, std::string* error, int density, std::string_view language,
+                  const Catalogue* catalogue) {
     if (!IsDensity(density)) {
-        if (error) *error = "There are no pictures at density " + std::to_string(density);
+        if (error)
+            *error = FillInTranslated(catalogue, picture_texts::kNoPicturesAtDensity,
+                                      {{"density", std::to_string(density)}});
         return false;
     }
     pics.Density = density;
-    Loader load(p, tree, density, error);
+    Loader load(p, tree, density, language, error, catalogue);
     if (!load.Felt(pics.Felt)) return false;
     const std::string_view deck = DeckFolder(g.Options.DeckName);
     if (!load.Picture(pics.CardBack, Join(deck, "S_cardback.bmp"))) return false;
@@ -244,16 +272,20 @@ bool LoadPictures(platform::Platform& p, const ResourceTree& tree, const Game& g
             return false;
         pics.CardsLoaded = i + 1;
     }
+    // The announcements, the score sheet and the rules page have words in them: they are
+    // the table's language's where it has them.
     for (int i = 0; i < 4; ++i)
         if (!load.Picture(
                 pics.SuitIcons[i],
-                Join("res\\Numbers\\", SuitColourPictureName(kSuitFileNames[i], fourColour))))
+                load.InLanguage(
+                    Join("res\\Numbers\\", SuitColourPictureName(kSuitFileNames[i], fourColour)))))
             return false;
-    if (!load.Picture(pics.PassBanner, Join("res\\Numbers\\", kPassFileName))) return false;
+    if (!load.Picture(pics.PassBanner, load.InLanguage(Join("res\\Numbers\\", kPassFileName))))
+        return false;
     const std::string_view scorePage = g.Options.Resolution == "800x600"
                                            ? "res\\bitmaps\\Scorepage_800x600.bmp"
                                            : "res\\bitmaps\\Scorepage.bmp";
-    if (!load.Picture(pics.ScorePage, scorePage)) return false;
+    if (!load.Picture(pics.ScorePage, load.InLanguage(scorePage))) return false;
     if (!load.Picture(pics.PickFrame, Join(deck, "FrameBlue.bmp")) ||
         !load.Picture(pics.ScoreRuleTop, "res\\bitmaps\\line_horz.bmp") ||
         !load.Picture(pics.ScoreRuleSide, "res\\bitmaps\\line_vert.bmp") ||
@@ -269,9 +301,13 @@ bool LoadPictures(platform::Platform& p, const ResourceTree& tree, const Game& g
     pics.RulesPageFile.clear();
     if (variant < pics.RulesPages.size() &&
         !load.FileBytes(pics.RulesPageFile, pics.RulesPageName,
-                        Join("res\\bitmaps\\", kRulesPageFileNames[variant])))
+                        load.InLanguage(Join("res\\bitmaps\\", kRulesPageFileNames[variant]))))
         return false;
     pics.FocusFrame = AmberCopyOf(pics.PickFrame);
+    // The handwriting holds the letters of every language the game speaks, and reads its
+    // texts as UTF-8; the clock and the gilt serif hold ASCII, a cell a byte
+    // (resources/font_cells.h).
+    pics.HandwritingFont.Blocks = kHandwritingFontBlocks;
     if (!load.Font(pics.HandwritingFont, "res\\fntFonts\\fntHandParker.bmp") ||
         !load.Font(pics.ClockFont, "res\\fntFonts\\fntDigit.bmp") ||
         !load.Font(pics.GiltFont, "res\\fntFonts\\fntDeluxe.bmp"))
@@ -289,6 +325,7 @@ bool LoadPictures(platform::Platform& p, const ResourceTree& tree, const Game& g
     // Every line of the score page is written with a font of its own in the same hand.
     for (auto& f : pics.ScoreLineFonts) {
         f.SetCells(kFontCellWidth, kFontCellHeight, kFontColumns);
+        f.Blocks = pics.HandwritingFont.Blocks;
         f.Picture = platform::Surface{};
         f.SharedPicture = &pics.HandwritingFont.Picture;
         f.Density = density;

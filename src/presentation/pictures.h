@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cards.h"
+#include "narration/catalogue.h"
 #include "platform/surface.h"
 #include "presentation/bitmap_font.h"
 #include "resources/words_art.h"
@@ -83,11 +84,15 @@ std::string PicturePathAt(std::string_view relative, int density);
 // Loads every picture and font for the game's deck and variant, from the set of `density`
 // (1, 2 or 3), which the tree must hold (UnpackOptions::Density); the faces and suit icons
 // of clubs and diamonds in their four-colour inks when the options ask for them
-// (GameOptions::FourColourSuits). False with the game's
-// error message (naming the file and the reason) when one cannot be loaded; a picture the
-// set lacks is such a missing file. The fonts keep their cells in 1x units.
+// (GameOptions::FourColourSuits); the pictures with words in them (the announcements, the
+// score sheet, the rules page) in `language` ("el"; empty or "en" for English) where the
+// tree holds its copy of them (UnpackOptions::Language), in English where not. False with
+// the game's error message (naming the file and the reason, in the catalogue's language:
+// English without one) when one cannot be loaded; a picture the set lacks is such a missing
+// file. The fonts keep their cells in 1x units.
 bool LoadPictures(platform::Platform& p, const ResourceTree& tree, const Game& g,
-                  TablePictures& pics, std::string* error, int density = 1);
+                  TablePictures& pics, std::string* error, int density = 1,
+                  std::string_view language = {}, const Catalogue* catalogue = nullptr);
 
 // Decodes the rules page of the game being played the first time it is to be shown.
 // False (with the reason, once) when it cannot be had; the table goes on without it.

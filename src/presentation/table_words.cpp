@@ -6,9 +6,11 @@
 #include "core/game.h"
 #include "core/hand_layout.h"
 #include "core/hand_queries.h"
+#include "core/utf8_text.h"
+#include "narration/catalogue.h"
 #include "presentation/draw_table.h"
 #include "presentation/pictures.h"
-#include "presentation/utf8_text.h"
+#include "presentation/table_texts.h"
 #include "session/hands_reveal.h"
 
 namespace tarrabel {
@@ -220,15 +222,6 @@ platform::Rect CaptionLineRect(const Game& g) {
 
 namespace {
 
-// The texts the panel says itself (the sentences come from the narrator).
-constexpr std::string_view kLogThisDeal = "Play log - this deal";
-constexpr std::string_view kLogPreviousDeal = "Play log - the previous deal";
-constexpr std::string_view kLogKeys = "L or Esc closes, arrows and Page Up/Down scroll";
-constexpr std::string_view kLogEmpty = "Nothing has happened in this deal yet.";
-constexpr std::string_view kPersonsName = "You";
-constexpr const char* kMoreAbove = "\u2191 %d more above";
-constexpr const char* kMoreBelow = "\u2193 %d below";
-
 // The marker and the count beside a seat's hand: the marker's top-left corner and where it
 // points; the count is written centred under it.
 struct SeatTag {
@@ -363,15 +356,17 @@ void DrawPanel(TableCanvas& c, int32_t left, int32_t top) {
 }
 
 // "You 5  Mia 4  Ian 7  Tom 10": each hand in play, in the order of play.
-int32_t FormatCounts(const Game& g, char* out, size_t size) {
+int32_t FormatCounts(const Game& g, const Catalogue* words, char* out, size_t size) {
     size_t at = 0;
     auto put = [&](std::string_view s) {
+        s = WholeCharactersWithin(s, size - 1 - at);
         for (char ch : s)
-            if (at + 1 < size) out[at++] = ch;
+            out[at++] = ch;
     };
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!InPlay(g, seat)) continue;
-        std::string_view name = seat == kHuman ? kPersonsName : g.SeatName[size_t(seat)];
+        std::string_view name = seat == kHuman ? Translated(words, table_texts::kLogPersonsName)
+                                               : g.SeatName[size_t(seat)];
         while (!name.empty() && name.back() == ' ')
             name.remove_suffix(1);
         while (!name.empty() && name.front() == ' ')
@@ -396,11 +391,13 @@ void DrawLog(const Game& g, const TableWords& words, TableCanvas& c) {
     auto rowY = [&](int32_t band) { return top + band * kLogBand; };
 
     // The title in gilt, the hands' counts at the right end of its line.
-    const std::string_view title = words.LogShowsPreviousDeal ? kLogPreviousDeal : kLogThisDeal;
+    const std::string_view title =
+        Translated(c.Words, words.LogShowsPreviousDeal ? table_texts::kLogPreviousDeal
+                                                       : table_texts::kLogThisDeal);
     Write(c, c.Pictures.WordsGiltFont, textLeft, rowY(kTitleBand), title);
     char countsText[160];
     const std::string_view counts(countsText,
-                                  size_t(FormatCounts(g, countsText, sizeof countsText)));
+                                  size_t(FormatCounts(g, c.Words, countsText, sizeof countsText)));
     const int32_t countsFrom =
         std::max(CharacterCount(title) + 2, kLogColumns - CharacterCount(counts));
     WriteCut(c, Shade(c, 0), textLeft + countsFrom * kWordsCellWidth, rowY(kTitleBand), counts,
@@ -414,13 +411,15 @@ void DrawLog(const Game& g, const TableWords& words, TableCanvas& c) {
     const int32_t last = std::min(total, first + kLogRows);  // one past
 
     // The keys, dimmer, and at the right end what lies beyond the rows.
-    char above[32], below[32];
-    const int aboveBytes =
-        first > 0 ? std::snprintf(above, sizeof above, kMoreAbove, int(first)) : 0;
-    const int belowBytes =
-        scroll > 0 ? std::snprintf(below, sizeof below, kMoreBelow, int(scroll)) : 0;
-    const std::string_view aboveText(above, size_t(std::clamp(aboveBytes, 0, 31)));
-    const std::string_view belowText(below, size_t(std::clamp(belowBytes, 0, 31)));
+    char above[96], below[96];
+    const std::string_view aboveText =
+        first > 0 ? CountedWords(c.Words, table_texts::kLogOneAbove, table_texts::kLogMoreAbove,
+                                 int(first), above)
+                  : std::string_view{};
+    const std::string_view belowText =
+        scroll > 0 ? CountedWords(c.Words, table_texts::kLogOneBelow, table_texts::kLogMoreBelow,
+                                  int(scroll), below)
+                   : std::string_view{};
     const int32_t belowChars = CharacterCount(belowText);
     const int32_t moreChars =
         CharacterCount(aboveText) + belowChars + (first > 0 && scroll > 0 ? 2 : 0);
@@ -428,11 +427,12 @@ void DrawLog(const Game& g, const TableWords& words, TableCanvas& c) {
     Write(c, Shade(c, 0), moreFrom, rowY(kKeysBand), aboveText);
     Write(c, Shade(c, 0), textLeft + (kLogColumns - belowChars) * kWordsCellWidth, rowY(kKeysBand),
           belowText);
-    WriteCut(c, Shade(c, 1), textLeft, rowY(kKeysBand), kLogKeys,
+    WriteCut(c, Shade(c, 1), textLeft, rowY(kKeysBand), Translated(c.Words, table_texts::kLogKeys),
              kLogColumns - (moreChars > 0 ? moreChars + 2 : 0));
 
     if (total == 0) {
-        Write(c, Shade(c, 1), textLeft, rowY(kFirstRowBand), kLogEmpty);
+        WriteCut(c, Shade(c, 1), textLeft, rowY(kFirstRowBand),
+                 Translated(c.Words, table_texts::kLogEmpty), kLogColumns);
         return;
     }
     int32_t index = 0;  // of the deal's lines, over all its sentences

@@ -1,7 +1,8 @@
 // The table in words, as the screen shows it: the play log (L), the caption line on the
 // felt, the marker at the seat whose turn it is and each hand's card count on request.
 // Fed by the application with the narrator's sentences; drawn over the table with the
-// log's own small font. Fixed buffers throughout: feeding and drawing never allocate.
+// log's own small font, the log's own lines in the canvas's language (table_texts.h).
+// Fixed buffers throughout: feeding and drawing never allocate.
 #pragma once
 
 #include <array>

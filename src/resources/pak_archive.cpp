@@ -9,6 +9,9 @@
 #include <cstring>
 #include <memory>
 
+#include "narration/fill_in.h"
+#include "resources/resource_texts.h"
+
 namespace tarrabel {
 namespace {
 
@@ -19,10 +22,6 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 void Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
-}
-
-std::string Quoted(const std::string& path) {
-    return "\"" + path + "\"";
 }
 
 int32_t ReadInt32(const uint8_t* p) {
@@ -48,51 +47,43 @@ bool ReadExactly(std::FILE* f, int64_t pos, void* into, size_t n) {
 }  // namespace
 
 bool PakArchive::Open(const std::string& path, std::string* error) {
-    const std::string where = "The resource archive " + Quoted(path);
+    using namespace resource_texts;
+    // The message about this archive, in the player's language.
+    const auto say = [&](std::string_view message, std::string_view entry = {},
+                         std::string_view reason = {}) {
+        Fail(error, FillInTranslated(words_, message,
+                                     {{"archive", path}, {"entry", entry}, {"reason", reason}}));
+        return false;
+    };
     File f(std::fopen(path.c_str(), "rb"));
-    if (!f) {
-        Fail(error, where + " cannot be opened: " + std::strerror(errno));
-        return false;
-    }
+    if (!f) return say(kCannotOpen, {}, std::strerror(errno));
     const int64_t size = FileSize(f.get());
-    if (size < 0) {
-        Fail(error, where + " cannot be read: " + std::strerror(errno));
-        return false;
-    }
+    if (size < 0) return say(kCannotRead, {}, std::strerror(errno));
     uint8_t head[16] = {};
     if (size < kPakHeaderSize ||
         !ReadExactly(f.get(), 0, head, size_t(size < 16 ? kPakHeaderSize : 16)) ||
-        std::memcmp(head, kPakMagic.data(), 4) != 0) {
-        Fail(error, where + " is not a PAK archive");
-        return false;
-    }
+        std::memcmp(head, kPakMagic.data(), 4) != 0)
+        return say(kNotAPak);
     PakHeader header;
     std::memcpy(header.Magic.data(), head, 4);
     header.DirOffset = ReadInt32(head + 4);
     header.DirLength = ReadInt32(head + 8);
     header.Reserved = ReadInt32(head + 12);
 
-    if (header.DirOffset < 0 || header.DirLength < 0) {
-        Fail(error, where + " is damaged: its directory has a negative position or length");
-        return false;
-    }
+    if (header.DirOffset < 0 || header.DirLength < 0) return say(kDirectoryNegative);
     if (header.DirLength % kPakEntrySize != 0) {
-        Fail(error, where + " is damaged: its directory length " +
-                        std::to_string(header.DirLength) + " is not a multiple of " +
-                        std::to_string(kPakEntrySize));
+        Fail(error, FillInTranslated(words_, kDirectoryNotWhole,
+                                     {{"archive", path},
+                                      {"length", std::to_string(header.DirLength)},
+                                      {"size", std::to_string(kPakEntrySize)}}));
         return false;
     }
-    if (int64_t(header.DirOffset) + header.DirLength > size) {
-        Fail(error, where + " is damaged: its directory runs past the end of the file");
-        return false;
-    }
+    if (int64_t(header.DirOffset) + header.DirLength > size) return say(kDirectoryPastEnd);
 
     const size_t count = size_t(header.DirLength / kPakEntrySize);
     std::vector<uint8_t> dir(size_t(header.DirLength));
-    if (count > 0 && !ReadExactly(f.get(), header.DirOffset, dir.data(), dir.size())) {
-        Fail(error, where + " cannot be read: its directory is cut short");
-        return false;
-    }
+    if (count > 0 && !ReadExactly(f.get(), header.DirOffset, dir.data(), dir.size()))
+        return say(kDirectoryCutShort);
     std::vector<PakEntry> entries(count);
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* raw = dir.data() + i * kPakEntrySize;
@@ -100,15 +91,8 @@ bool PakArchive::Open(const std::string& path, std::string* error) {
         std::memcpy(e.Name.data(), raw, kPakNameSize);
         e.FilePos = ReadInt32(raw + kPakNameSize);
         e.FileLen = ReadInt32(raw + kPakNameSize + 4);
-        const std::string which = "entry " + std::to_string(i);
-        if (e.FilePos < 0 || e.FileLen < 0) {
-            Fail(error, where + " is damaged: " + which + " has a negative position or length");
-            return false;
-        }
-        if (int64_t(e.FilePos) + e.FileLen > size) {
-            Fail(error, where + " is damaged: " + which + " runs past the end of the file");
-            return false;
-        }
+        if (e.FilePos < 0 || e.FileLen < 0) return say(kEntryNegative, std::to_string(i));
+        if (int64_t(e.FilePos) + e.FileLen > size) return say(kEntryPastEnd, std::to_string(i));
     }
 
     header_ = header;
@@ -132,33 +116,25 @@ int32_t PakArchive::EntrySize(int32_t id) const {
 }
 
 bool PakArchive::ReadEntry(int32_t id, std::vector<uint8_t>* bytes, std::string* error) const {
+    using namespace resource_texts;
+    const std::string entry = std::to_string(id);
+    const auto say = [&](std::string_view message, std::string_view reason = {}) {
+        Fail(error, FillInTranslated(words_, message,
+                                     {{"archive", path_}, {"entry", entry}, {"reason", reason}}));
+        return false;
+    };
     bytes->clear();
-    if (!InTable(id)) {
-        Fail(error, path_.empty() ? std::string("No resource archive is loaded")
-                                  : "The resource archive " + Quoted(path_) + " has no entry " +
-                                        std::to_string(id));
-        return false;
-    }
+    if (!InTable(id)) return say(path_.empty() ? kNoArchiveLoaded : kNoSuchEntry);
     const PakEntry& e = entries_[size_t(id)];
-    const std::string where = "The resource archive " + Quoted(path_);
     File in(std::fopen(path_.c_str(), "rb"));
-    if (!in) {
-        Fail(error, where + " cannot be opened: " + std::strerror(errno));
-        return false;
-    }
+    if (!in) return say(kCannotOpen, std::strerror(errno));
     // The directory was checked against the file when it was opened; the file may have
     // been replaced or cut since.
     const int64_t size = FileSize(in.get());
-    if (size < int64_t(e.FilePos) + e.FileLen) {
-        Fail(error, where + " has changed: entry " + std::to_string(id) +
-                        " now runs past the end of the file");
-        return false;
-    }
+    if (size < int64_t(e.FilePos) + e.FileLen) return say(kEntryNowPastEnd);
     std::vector<uint8_t> data(size_t(e.FileLen));
-    if (!data.empty() && !ReadExactly(in.get(), e.FilePos, data.data(), data.size())) {
-        Fail(error, where + " cannot be read at entry " + std::to_string(id));
-        return false;
-    }
+    if (!data.empty() && !ReadExactly(in.get(), e.FilePos, data.data(), data.size()))
+        return say(kCannotReadEntry);
     for (uint8_t& b : data)
         b = PakUnshift(b);
     *bytes = std::move(data);
@@ -171,11 +147,14 @@ bool PakArchive::SaveEntry(int32_t id, const std::string& path, std::string* err
     std::vector<uint8_t> data;
     if (!ReadEntry(id, &data, error)) return false;
 
-    const std::string cannot = "Cannot write " + Quoted(path) + ": ";
+    const auto cannot = [&](int errorNumber) {
+        return FillInTranslated(words_, resource_texts::kCannotWriteFile,
+                                {{"file", path}, {"reason", std::strerror(errorNumber)}});
+    };
     std::string temp = path + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0) {
-        Fail(error, cannot + std::strerror(errno));
+        Fail(error, cannot(errno));
         return false;
     }
     fchmod(fd, 0644);
@@ -184,16 +163,15 @@ bool PakArchive::SaveEntry(int32_t id, const std::string& path, std::string* err
         const int err = errno;
         close(fd);
         unlink(temp.c_str());
-        Fail(error, cannot + std::strerror(err));
+        Fail(error, cannot(err));
         return false;
     }
     std::string failure;
     // An empty entry writes nothing (and fwrite must not see the empty vector's null data).
     if (!data.empty() && std::fwrite(data.data(), 1, data.size(), out.get()) != data.size())
-        failure = cannot + std::strerror(errno);
-    if (std::fclose(out.release()) != 0 && failure.empty()) failure = cannot + std::strerror(errno);
-    if (failure.empty() && std::rename(temp.c_str(), path.c_str()) != 0)
-        failure = cannot + std::strerror(errno);
+        failure = cannot(errno);
+    if (std::fclose(out.release()) != 0 && failure.empty()) failure = cannot(errno);
+    if (failure.empty() && std::rename(temp.c_str(), path.c_str()) != 0) failure = cannot(errno);
     if (!failure.empty()) {
         unlink(temp.c_str());
         Fail(error, std::move(failure));

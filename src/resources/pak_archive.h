@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "narration/catalogue.h"
+
 namespace tarrabel {
 
 inline constexpr int kPakHeaderSize = 12;
@@ -44,6 +46,9 @@ constexpr uint8_t PakUnshift(uint8_t b) {
 
 class PakArchive {  // qelPAK
   public:
+    // The language of the messages below (null, the start: English); kept by the caller.
+    void UseWords(const Catalogue* words) { words_ = words; }
+
     // Loads the directory of the archive at `path`. On failure (a missing or unreadable
     // file, no "PACK" magic, a directory or an entry outside the file, a negative length
     // or position) returns false with a message naming the file in *error, and the object
@@ -80,6 +85,7 @@ class PakArchive {  // qelPAK
     PakHeader header_;
     std::vector<PakEntry> entries_;
     std::string path_;
+    const Catalogue* words_ = nullptr;
 };
 
 }  // namespace tarrabel

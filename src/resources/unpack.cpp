@@ -7,8 +7,12 @@
 #include <system_error>
 #include <vector>
 
+#include "core/cards.h"
+#include "narration/fill_in.h"
 #include "resources/density_names.h"
+#include "resources/language_names.h"
 #include "resources/pak_archive.h"
+#include "resources/resource_texts.h"
 
 namespace tarrabel {
 namespace fs = std::filesystem;
@@ -18,14 +22,6 @@ constexpr std::string_view kStagingStem = ".res-unpack-";
 
 void Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
-}
-
-std::string Quoted(const fs::path& p) {
-    // Built by appending: g++ 12 warns falsely (-Wrestrict) about "\"" + std::string.
-    std::string quoted(1, '"');
-    quoted += p.string();
-    quoted += '"';
-    return quoted;
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {
@@ -67,19 +63,26 @@ bool MakeUniqueFolder(const fs::path& parent, const std::string& stem, fs::path*
     return true;
 }
 
-void AddProblem(std::string* problems, const std::string& problem) {
+// One more problem of a clean-up, in the catalogue's language: {folder} or {file} the path,
+// {reason} the system's.
+void AddProblem(std::string* problems, const Catalogue* words, std::string_view problem,
+                const fs::path& path, const std::error_code& ec = {}) {
     if (!problems->empty()) *problems += "; ";
-    *problems += problem;
+    const std::string where = path.string();
+    const std::string reason = ec ? ec.message() : std::string();
+    *problems +=
+        FillInTranslated(words, problem, {{"folder", where}, {"file", where}, {"reason", reason}});
 }
 
 // Deletes the plain files of the seven folders, the folders and `res` itself. Each folder
 // is listed once, so a file that cannot be deleted is reported, never retried.
-void DeleteTree(const fs::path& res, std::string* problems) {
+void DeleteTree(const fs::path& res, std::string* problems, const Catalogue* words) {
+    using namespace resource_texts;
     std::error_code ec;
     const fs::file_status top = fs::symlink_status(res, ec);
     if (ec || !fs::exists(top)) return;
     if (!fs::is_directory(top)) {
-        AddProblem(problems, Quoted(res) + " is not a folder");
+        AddProblem(problems, words, kNotAFolder, res);
         return;
     }
     // The order the game has always cleaned up in.
@@ -90,7 +93,7 @@ void DeleteTree(const fs::path& res, std::string* problems) {
         const fs::file_status st = fs::symlink_status(folder, ec);
         if (ec || !fs::exists(st)) continue;
         if (!fs::is_directory(st)) {
-            AddProblem(problems, Quoted(folder) + " is not a folder");
+            AddProblem(problems, words, kNotAFolder, folder);
             continue;
         }
         std::vector<fs::path> files;
@@ -98,20 +101,17 @@ void DeleteTree(const fs::path& res, std::string* problems) {
             const fs::file_status fst = it->symlink_status(ec);
             if (ec) break;
             if (fs::is_directory(fst))
-                AddProblem(problems, Quoted(it->path()) + " is a folder and is left alone");
+                AddProblem(problems, words, kFolderLeftAlone, it->path());
             else
                 files.push_back(it->path());
         }
-        if (ec) AddProblem(problems, "cannot list " + Quoted(folder) + ": " + ec.message());
+        if (ec) AddProblem(problems, words, kCannotList, folder, ec);
         for (const fs::path& file : files) {
-            if (!fs::remove(file, ec) && ec)
-                AddProblem(problems, "cannot delete " + Quoted(file) + ": " + ec.message());
+            if (!fs::remove(file, ec) && ec) AddProblem(problems, words, kCannotDelete, file, ec);
         }
-        if (!fs::remove(folder, ec) && ec)
-            AddProblem(problems, "cannot remove " + Quoted(folder) + ": " + ec.message());
+        if (!fs::remove(folder, ec) && ec) AddProblem(problems, words, kCannotRemove, folder, ec);
     }
-    if (!fs::remove(res, ec) && ec)
-        AddProblem(problems, "cannot remove " + Quoted(res) + ": " + ec.message());
+    if (!fs::remove(res, ec) && ec) AddProblem(problems, words, kCannotRemove, res, ec);
 }
 
 }  // namespace
@@ -125,7 +125,8 @@ bool IsSafeResourceFileName(std::string_view name) {
     return true;
 }
 
-bool ClassifyEntry(std::string_view nameField, EntryTarget* target, std::string* error) {
+bool ClassifyEntry(std::string_view nameField, EntryTarget* target, std::string* error,
+                   const Catalogue* words) {
     std::string_view name = nameField;
     while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
         name.remove_suffix(1);
@@ -134,13 +135,15 @@ bool ClassifyEntry(std::string_view nameField, EntryTarget* target, std::string*
         if (!StartsWith(name, folder.EntryPrefix)) continue;
         const std::string_view file = name.substr(folder.EntryPrefix.size());
         if (!IsSafeResourceFileName(file)) {
-            Fail(error, "its file name is not a plain file name");
+            Fail(error, std::string(Translated(words, resource_texts::kNotAPlainFileName)));
             return false;
         }
         target->Marker = false;
         target->Folder = i;
         target->FileName = std::string(file);
         target->Density = IsPictureFile(file) ? DensityOfFileName(file) : 1;
+        target->Language =
+            IsPictureFile(file) ? std::string(LanguageOfFileName(file)) : std::string();
         return true;
     }
     if (StartsWith(nameField, kMarkerStart)) {
@@ -151,28 +154,32 @@ bool ClassifyEntry(std::string_view nameField, EntryTarget* target, std::string*
                 target->Folder = -1;
                 target->FileName.clear();
                 target->Density = 1;
+                target->Language.clear();
                 return true;
             }
         }
-        Fail(error, "the archive does not belong to this version of the game");
+        Fail(error, std::string(Translated(words, resource_texts::kOtherVersion)));
         return false;
     }
-    Fail(error, "its name carries none of the known folder prefixes");
+    Fail(error, std::string(Translated(words, resource_texts::kNoKnownPrefix)));
     return false;
 }
 
-bool EntryIsUnpackedAt(const EntryTarget& target, int density) {
+bool EntryIsUnpackedAt(const EntryTarget& target, int density, std::string_view language) {
     if (target.Marker) return false;
     if (!IsPictureFile(target.FileName)) return true;
-    return target.Density == density;
+    return target.Density == density &&
+           (target.Language.empty() || (!IsEnglish(language) && target.Language == language));
 }
 
 namespace {
 
 // Whether a tree left on disk (by a developer, or a run killed before it was cleaned up) can
-// be used for a table at `density`: it has the witness and no other density's background,
-// and above 1x its own.
-bool TreeServes(const fs::path& res, int density) {
+// be used for a table at `density` that speaks `language`: it has the witness and no other
+// density's background, and above 1x its own; no other language's pictures, and in a
+// language other than English its pass announcement at the density (every language's
+// pictures include it).
+bool TreeServes(const fs::path& res, int density, std::string_view language) {
     std::error_code ec;
     if (!fs::is_regular_file(res / kWitnessFolder / kWitnessFile, ec)) return false;
     const fs::path bitmaps = res / "Bitmaps";
@@ -181,6 +188,18 @@ bool TreeServes(const fs::path& res, int density) {
         if (d == density && d != 1 && !there) return false;
         if (d != density && there) return false;
     }
+    const fs::path numbers = res / "Numbers";
+    const std::string_view spoken = IsEnglish(language) ? std::string_view{} : language;
+    if (!spoken.empty() &&
+        !fs::exists(
+            numbers / DensityPictureName(LanguagePictureName(kPassFileName, spoken), density), ec))
+        return false;
+    // (A tree without the folder holds no language's pictures.)
+    for (fs::directory_iterator it(numbers, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        const std::string_view copyOf = LanguageOfFileName(file);
+        if (!copyOf.empty() && copyOf != spoken) return false;
+    }
     return true;
 }
 
@@ -188,14 +207,23 @@ bool TreeServes(const fs::path& res, int density) {
 
 bool UnpackResources(const UnpackOptions& options, const PictureConverter& convert,
                      ResourceTree* tree, std::string* error) {
+    using namespace resource_texts;
+    const Catalogue* words = options.Words;
+    // A message in the player's language, about a folder or file and why.
+    const auto message = [words](std::string_view text, const fs::path& path,
+                                 std::string_view reason = {}) {
+        const std::string where = path.string();
+        return FillInTranslated(words, text,
+                                {{"folder", where}, {"file", where}, {"reason", reason}});
+    };
     std::error_code ec;
     const fs::path archiveFolder = options.ArchiveFolder;
     if (!IsDensity(options.Density)) {
-        Fail(error, "There are no pictures at density " + std::to_string(options.Density) +
-                        " (1, 2 or 3)");
+        Fail(error, FillInTranslated(words, kNoSuchDensity,
+                                     {{"density", std::to_string(options.Density)}}));
         return false;
     }
-    if (TreeServes(archiveFolder / kResFolder, options.Density)) {
+    if (TreeServes(archiveFolder / kResFolder, options.Density, options.Language)) {
         *tree = {archiveFolder, false};
         return true;
     }
@@ -203,15 +231,19 @@ bool UnpackResources(const UnpackOptions& options, const PictureConverter& conve
     // Check the whole archive before anything is written.
     const fs::path pakPath = archiveFolder / options.PakFileName;
     PakArchive pak;
+    pak.UseWords(words);
     if (!pak.Open(pakPath.string(), error)) return false;
     std::vector<EntryTarget> targets(size_t(pak.EntryCount()));
     bool hasWitness = false;
     for (int32_t i = 0; i < pak.EntryCount(); ++i) {
         std::string why;
         const std::string name = pak.EntryName(i);
-        if (!ClassifyEntry(name, &targets[size_t(i)], &why)) {
-            Fail(error, "The resource archive " + Quoted(pakPath) + " is refused: entry " +
-                            std::to_string(i) + " \"" + Printable(name) + "\": " + why);
+        if (!ClassifyEntry(name, &targets[size_t(i)], &why, words)) {
+            Fail(error, FillInTranslated(words, kEntryRefused,
+                                         {{"archive", pakPath.string()},
+                                          {"entry", std::to_string(i)},
+                                          {"name", Printable(name)},
+                                          {"reason", why}}));
             return false;
         }
         const EntryTarget& t = targets[size_t(i)];
@@ -220,8 +252,9 @@ bool UnpackResources(const UnpackOptions& options, const PictureConverter& conve
             hasWitness = true;
     }
     if (!hasWitness) {
-        Fail(error, "The resource archive " + Quoted(pakPath) + " is refused: it holds no " +
-                        std::string(kWitnessFolder) + "/" + std::string(kWitnessFile));
+        const std::string witness = std::string(kWitnessFolder) + "/" + std::string(kWitnessFile);
+        Fail(error, FillInTranslated(words, kWitnessMissing,
+                                     {{"archive", pakPath.string()}, {"file", witness}}));
         return false;
     }
 
@@ -241,22 +274,22 @@ bool UnpackResources(const UnpackOptions& options, const PictureConverter& conve
     if (!MakeUniqueFolder(archiveFolder, std::string(kStagingStem), &staging)) {
         const int err = errno;
         if (err != EACCES && err != EPERM && err != EROFS) {
-            Fail(error, "Cannot unpack the resources into " + Quoted(archiveFolder) + ": " +
-                            std::strerror(err));
+            Fail(error, message(kCannotUnpackInto, archiveFolder, std::strerror(err)));
             return false;
         }
         fs::path parent = options.TempParent;
         ec.clear();
         if (parent.empty()) parent = fs::temp_directory_path(ec);
         if (ec || !MakeUniqueFolder(parent, "tarrabel-", &where.Root)) {
-            Fail(error, "Cannot unpack the resources: " + Quoted(archiveFolder) +
-                            " is read-only and no private folder can be made in " + Quoted(parent));
+            Fail(error, FillInTranslated(
+                            words, kNoPrivateFolder,
+                            {{"folder", archiveFolder.string()}, {"parent", parent.string()}}));
             return false;
         }
         where.PrivateFolder = true;
         staging = where.Root / ".res-unpack";
         if (!fs::create_directory(staging, ec)) {
-            Fail(error, "Cannot create " + Quoted(staging) + ": " + ec.message());
+            Fail(error, message(kCannotCreate, staging, ec.message()));
             fs::remove(where.Root, ec);
             return false;
         }
@@ -270,13 +303,13 @@ bool UnpackResources(const UnpackOptions& options, const PictureConverter& conve
 
     for (const ResourceFolder& folder : kResourceFolders) {
         if (!fs::create_directory(staging / folder.Name, ec))
-            return abandon("Cannot create " + Quoted(staging / folder.Name) + ": " + ec.message());
+            return abandon(message(kCannotCreate, staging / folder.Name, ec.message()));
     }
     const std::string backgroundJpeg = DensityPictureName(kBackgroundJpeg, options.Density);
     const std::string backgroundBmp = DensityPictureName(kBackgroundJpeg, options.Density, true);
     for (int32_t i = 0; i < pak.EntryCount(); ++i) {
         const EntryTarget& t = targets[size_t(i)];
-        if (!EntryIsUnpackedAt(t, options.Density)) continue;
+        if (!EntryIsUnpackedAt(t, options.Density, options.Language)) continue;
         const fs::path folder = staging / kResourceFolders[t.Folder].Name;
         std::string why;
         if (!pak.SaveEntry(i, (folder / t.FileName).string(), &why)) return abandon(why);
@@ -284,35 +317,35 @@ bool UnpackResources(const UnpackOptions& options, const PictureConverter& conve
         while (!trimmed.empty() && trimmed.front() == ' ')
             trimmed.remove_prefix(1);
         if (trimmed == backgroundJpeg) {
-            if (!convert) return abandon("No picture converter for " + Quoted(folder / t.FileName));
+            if (!convert) return abandon(message(kNoConverter, folder / t.FileName));
             if (!convert(folder / t.FileName, folder / backgroundBmp, &why))
-                return abandon(why.empty() ? "Cannot convert " + Quoted(folder / t.FileName) : why);
+                return abandon(why.empty() ? message(kCannotConvert, folder / t.FileName) : why);
         }
     }
 
     // A `res` folder without the witness is what an unfinished run left: replace it.
     const fs::path res = where.Root / kResFolder;
     std::string problems;
-    DeleteTree(res, &problems);
+    DeleteTree(res, &problems, words);
     if (!problems.empty())
-        return abandon("Cannot replace the unfinished resource folder " + Quoted(res) + ": " +
-                       problems);
+        return abandon(FillInTranslated(words, kCannotReplaceTree,
+                                        {{"folder", res.string()}, {"problems", problems}}));
     fs::rename(staging, res, ec);
-    if (ec) return abandon("Cannot create " + Quoted(res) + ": " + ec.message());
+    if (ec) return abandon(message(kCannotCreate, res, ec.message()));
     *tree = where;
     return true;
 }
 
-bool DeleteResources(const ResourceTree& tree, std::string* error) {
+bool DeleteResources(const ResourceTree& tree, std::string* error, const Catalogue* words) {
     if (tree.Root.empty()) return true;
     std::string problems;
-    DeleteTree(tree.Root / kResFolder, &problems);
+    DeleteTree(tree.Root / kResFolder, &problems, words);
     std::error_code ec;
     if (tree.PrivateFolder && fs::exists(fs::symlink_status(tree.Root, ec)) &&
         !fs::remove(tree.Root, ec) && ec)
-        AddProblem(&problems, "cannot remove " + Quoted(tree.Root) + ": " + ec.message());
+        AddProblem(&problems, words, resource_texts::kCannotRemove, tree.Root, ec);
     if (problems.empty()) return true;
-    Fail(error, "The unpacked resources were not all deleted: " + problems);
+    Fail(error, FillInTranslated(words, resource_texts::kNotAllDeleted, {{"problems", problems}}));
     return false;
 }
 

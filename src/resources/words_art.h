@@ -3,42 +3,19 @@
 // marker at the seat whose turn it is. The art tool draws them by the figures here and the
 // table places them by the same ones, so that the two never disagree about a cell or a band.
 //
-// The font holds more than ASCII: its cells run through blocks of Unicode characters one
-// after the other, ASCII first (so cell k is still character 32 + k there), then the
-// accented Latin letters, Greek and a little punctuation, enough for the languages the game
-// is to speak. Header only: the art tool links no game library.
+// The font holds more than ASCII (resources/font_cells.h): its cells run through blocks of
+// Unicode characters one after the other, ASCII first (so cell k is still character 32 + k
+// there), then the accented Latin letters, Greek and a little punctuation, enough for the
+// languages the game is to speak. Header only: the art tool links no game library.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
+#include "resources/font_cells.h"
+
 namespace tarrabel {
-
-// A run of consecutive characters (Unicode code points) in consecutive cells of a font.
-struct CharacterBlock {
-    char32_t First;
-    int32_t Count;
-};
-
-// The cell of character c in a font whose cells hold `blocks` one after the other from
-// cell 0; -1 for a character the font does not hold.
-constexpr int32_t CellOfCharacter(std::span<const CharacterBlock> blocks, char32_t c) {
-    int32_t cell = 0;
-    for (const CharacterBlock& b : blocks) {
-        if (c >= b.First && c < b.First + char32_t(b.Count)) return cell + int32_t(c - b.First);
-        cell += b.Count;
-    }
-    return -1;
-}
-
-constexpr int32_t CellCount(std::span<const CharacterBlock> blocks) {
-    int32_t n = 0;
-    for (const CharacterBlock& b : blocks)
-        n += b.Count;
-    return n;
-}
 
 // --- The words font -------------------------------------------------------------------------
 //
@@ -57,9 +34,6 @@ inline constexpr std::array<CharacterBlock, 5> kWordsFontBlocks = {{
 }};
 inline constexpr int32_t kWordsFontCells = CellCount(kWordsFontBlocks);
 inline constexpr int32_t kWordsFontRows = (kWordsFontCells + kWordsColumns - 1) / kWordsColumns;
-
-// Drawn where a text holds a character the font lacks.
-inline constexpr char32_t kMissingCharacter = U'?';
 
 // The colours, as 8-bit RGB: the ink, the log panel it is blended into, and the gilt the
 // table makes of the ink for the log's title (presentation/pictures.h).

@@ -108,12 +108,15 @@ constexpr const TextSection& RulesSectionOf(GameVariant variant) {
 }
 static_assert(kRulesSections.size() == size_t(kVariantCount) + 1);
 
-// The picture of each game's rules page in res/Bitmaps, by GameVariant (its 1x name; the
-// sharper sets name it as every picture, resources/density_names.h): the game's name, the
-// shared section and the game's own on a sheet the table shows whole, opaque.
-inline constexpr std::array<std::string_view, kVariantCount> kRulesPageFileNames = {
-    "RulesPage_0.BMP", "RulesPage_1.BMP", "RulesPage_2.BMP", "RulesPage_3.BMP", "RulesPage_4.BMP"};
-// Its size in table units: it fits the 800 x 600 table with the cloth round it.
+// The foot of every rules page: how the page closes, and the table's keys that ask, for the
+// rules are read at the table. The gaps between the keys are four spaces wide.
+inline constexpr std::string_view kRulesPageFooter =
+    "F1 or Escape closes the rules    L play log    T pile    Y hand    N counts    M totals    "
+    "W turn    A again";
+
+// The rules page of each game (its picture is kRulesPageFileNames' in core/cards.h): the
+// game's name, the shared section and the game's own on a sheet the table shows whole,
+// opaque, of this size in table units: it fits the 800 x 600 table with the cloth round it.
 inline constexpr int kRulesPageWidth = 700, kRulesPageHeight = 540;
 
 }  // namespace tarrabel

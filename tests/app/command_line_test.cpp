@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/dialog_texts.h"
+#include "narration/catalogue.h"
+#include "support/shipped_languages.h"
 
 namespace tarrabel::test {
 namespace {
@@ -195,6 +200,179 @@ TEST(CommandLine, SpeakingIsAskedForOrRefused) {
         EXPECT_NE(CommandLineUsage().find(option), std::string::npos);
         EXPECT_NE(CommandLineHelp().find("  " + option + " "), std::string::npos);
         EXPECT_NE(keys.find(option), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace tarrabel::test
+
+namespace tarrabel::test {
+namespace {
+
+// --language takes a language code or a locale name as the environment writes one, or
+// "auto"; what is not a language's name is refused, and the help and the Keys page name it.
+TEST(CommandLine, ALanguageIsAskedForByItsCode) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+        const char* language;
+    };
+    const Case cases[] = {
+        {{}, true, ""},
+        {{"--language", "el"}, true, "el"},
+        {{"--language", "tr_TR.UTF-8"}, true, "tr"},
+        {{"--language", "DE"}, true, "de"},
+        {{"--language", "auto"}, true, "auto"},
+        {{"--language", "ja"}, true, "ja"},  // told apart at the start, with English
+        {{"--language", "el", "--language", "fr"}, true, "fr"},
+        {{"--language"}, false, ""},
+        {{"--language", ""}, false, ""},
+        {{"--language", "C"}, false, ""},
+        {{"--language", "greek"}, false, ""},
+        {{"--language", "../../etc"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += "'" + a + "' ";
+        SCOPED_TRACE(line);
+        CommandLine cl;
+        std::string error;
+        EXPECT_EQ(ParseCommandLine(c.args, &cl, &error), c.accepted) << error;
+        if (c.accepted) {
+            EXPECT_EQ(cl.Language, c.language);
+        }
+    }
+    std::string keys;
+    for (const dialog::TextSection& section : dialog::kKeysSections)
+        keys += std::string(section.Body);
+    EXPECT_NE(CommandLineUsage().find("[--language CODE]"), std::string::npos);
+    EXPECT_NE(CommandLineHelp().find("--language CODE"), std::string::npos);
+    EXPECT_NE(keys.find("--language CODE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarrabel::test
+
+namespace tarrabel::test {
+namespace {
+
+// The columns a line takes in a terminal: a letter each, however many bytes it is written in.
+size_t Columns(std::string_view line) {
+    size_t columns = 0;
+    for (const char c : line)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+    return columns;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The options --help explains at the start of its lines, each with the name of its value
+// ("--seed N"), which is written in capitals.
+std::vector<std::string> OptionsExplained(const std::string& help) {
+    std::vector<std::string> options;
+    for (const std::string& line : LinesOf(help)) {
+        if (!line.starts_with("  --")) continue;
+        std::istringstream words(line);
+        std::string option, value;
+        words >> option >> value;
+        if (!value.empty() &&
+            std::all_of(value.begin(), value.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            option += " " + value;
+        options.push_back(option);
+    }
+    return options;
+}
+
+// --help in every shipped language: its own words around the options' names and the usage
+// line's options as the command line takes them, and every line after the usage line,
+// English too, within 80 columns counted in letters.
+TEST(CommandLine, TheHelpIsInThePlayersLanguage) {
+    const std::string english = CommandLineHelp();
+    const std::string englishUsage = CommandLineUsage();
+    const std::string synopsis = englishUsage.substr(englishUsage.find("tarrabel ["));
+    const std::vector<std::string> options = OptionsExplained(english);
+    ASSERT_GE(options.size(), 13u) << english;
+    bool someLineHasWideLetters = false;
+    for (const std::string& code : ShippedLanguages()) {
+        SCOPED_TRACE(code);
+        Catalogue words;
+        std::string why;
+        ASSERT_TRUE(LoadShippedCatalogue(code, &words, &why)) << why;
+        const std::string help = CommandLineHelp(&words);
+        const std::string usage = CommandLineUsage(&words);
+        EXPECT_NE(help, english);
+        EXPECT_NE(usage, englishUsage);
+        EXPECT_NE(usage.find(synopsis), std::string::npos) << usage;
+        EXPECT_TRUE(help.starts_with(usage + "\n\n")) << help;
+        EXPECT_EQ(OptionsExplained(help), options) << help;
+        EXPECT_EQ(help.find('{'), std::string::npos) << help;
+        const std::vector<std::string> lines = LinesOf(help);
+        for (size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_LT(Columns(lines[i]), 80u) << lines[i];
+            someLineHasWideLetters |= lines[i].size() >= 80 && Columns(lines[i]) < 80;
+        }
+    }
+    const std::vector<std::string> lines = LinesOf(english);
+    for (size_t i = 1; i < lines.size(); ++i)
+        EXPECT_LT(Columns(lines[i]), 80u) << lines[i];
+    EXPECT_TRUE(someLineHasWideLetters) << "no line was broken by letters rather than bytes";
+}
+
+// A refused line is told in the player's language, naming the option as it was typed.
+TEST(CommandLine, MistakesAreToldInThePlayersLanguage) {
+    const Refused refused[] = {
+        {{"--variant", "9"}, "--variant"}, {{"--ai", "foo"}, "--ai"},
+        {{"--seed", "x"}, "--seed"},       {{"--language", "C"}, "--language"},
+        {{"--trace"}, "--trace"},          {{"--windowed", "--bogus"}, "--bogus"},
+    };
+    for (const std::string& code : ShippedLanguages()) {
+        SCOPED_TRACE(code);
+        Catalogue words;
+        std::string why;
+        ASSERT_TRUE(LoadShippedCatalogue(code, &words, &why)) << why;
+        for (const Refused& c : refused) {
+            SCOPED_TRACE(c.blamed);
+            CommandLine cl;
+            std::string english, said;
+            EXPECT_FALSE(ParseCommandLine(c.args, &cl, &english));
+            EXPECT_FALSE(ParseCommandLine(c.args, &cl, &said, &words));
+            EXPECT_NE(said, english);
+            EXPECT_NE(said.find(c.blamed), std::string::npos) << said;
+            EXPECT_EQ(said.find('{'), std::string::npos) << said;
+        }
+    }
+}
+
+// A line refused for one mistake still says which language to tell it in: its last
+// --language that names a language, as the line would have set it.
+TEST(CommandLine, ARefusedLineStillNamesItsLanguage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* language;
+    };
+    const Case cases[] = {
+        {{"--bogus", "--language", "el"}, "el"},
+        {{"--language", "tr_TR.UTF-8", "--variant", "9"}, "tr"},
+        {{"--language", "auto", "--seed", "x"}, "auto"},
+        {{"--language", "el", "--ai", "foo", "--language", "de"}, "de"},
+        {{"--language", "greek", "--bogus"}, ""},
+        {{"--variant", "9", "--language"}, ""},
+        {{"--variant", "9"}, ""},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& a : c.args)
+            line += "'" + a + "' ";
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(ParseCommandLine(c.args, nullptr, nullptr));
+        EXPECT_EQ(LanguageOfCommandLine(c.args), c.language);
     }
 }
 

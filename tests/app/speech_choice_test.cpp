@@ -69,7 +69,23 @@ TEST(SpeechChoice, TheVoiceIsOpenedOnceInEnglish) {
     EXPECT_EQ(voice.Get(), first);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(made->Language, "en") << "the sentences are English";
+    EXPECT_EQ(made->Language, "en") << "English until a language is chosen";
+    voice.SetLanguage("el");
+    EXPECT_EQ(made->Language, "el") << "an open voice turns to the language at once";
+}
+
+TEST(SpeechChoice, AVoiceOpenedLaterSpeaksTheLanguageChosenBefore) {
+    QuietSpeech* made = nullptr;
+    VoiceOnDemand voice(
+        [&](std::string*) {
+            auto speech = std::make_unique<QuietSpeech>();
+            made = speech.get();
+            return std::unique_ptr<platform::Speech>(std::move(speech));
+        },
+        {});
+    voice.SetLanguage("tr");
+    ASSERT_NE(voice.Get(), nullptr);
+    EXPECT_EQ(made->Language, "tr");
 }
 
 TEST(SpeechChoice, AVoiceThatCannotBeOpenedIsSaidInOneLine) {

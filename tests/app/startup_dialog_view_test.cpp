@@ -10,11 +10,17 @@
 #include <imgui.h>
 #include <imgui_internal.h>  // the page's scrolling
 
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/deck_preview.h"
 #include "app/dialog_texts.h"
 #include "app/spoken_controls.h"
+#include "support/pseudo_language.h"
 
 namespace tarrabel::test {
 namespace {
@@ -22,7 +28,9 @@ namespace {
 // One ImGui context for the test, its keys mapped one to one, fonts built, 800 x 600.
 class DialogOnKeys {
   public:
-    DialogOnKeys() {
+    // In English, or in the language of `words`; each text that does not fit its room is
+    // kept in Misfits.
+    explicit DialogOnKeys(const Catalogue* words = nullptr, bool resumeOffered = false) {
         context_ = ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
@@ -35,6 +43,20 @@ class DialogOnKeys {
         look_.Say = [this](std::string_view text, platform::SpeechPriority priority) {
             Heard.push_back({std::string(text), priority});
         };
+        look_.Words = words;
+        look_.PreviewWidth = kPreviewWidth;
+        look_.PreviewHeight = kPreviewHeight;
+        look_.DesktopLanguage = "el";
+        look_.Misfit = [this](std::string_view text) {
+            if (std::find(Misfits.begin(), Misfits.end(), text) == Misfits.end())
+                Misfits.push_back(std::string(text));
+        };
+        Dialog.ResumeOffered = resumeOffered;
+        if (resumeOffered) {
+            Dialog.ResumeLabel =
+                "Unfinished: Illustrated Agonia against Standard players, 9 deals, you 87";
+            Dialog.ResumeShortLabel = "Unfinished: Illustrated Agonia, 9 deals";
+        }
         unsigned char* pixels = nullptr;
         int width = 0, height = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
@@ -91,6 +113,14 @@ class DialogOnKeys {
         return said;
     }
 
+    // The vertical distance the dialog's window itself could scroll (0: it fits).
+    float DialogScrollRange() const {
+        for (const ImGuiWindow* w : GImGui->Windows)
+            if (w->Active && std::string_view(w->Name) == "StartupDialog") return w->ScrollMax.y;
+        ADD_FAILURE() << "no dialog";
+        return -1;
+    }
+
     // The vertical distance the open page could scroll (0: it fits).
     float PageScrollRange() const {
         for (const ImGuiWindow* w : GImGui->Windows)
@@ -102,6 +132,7 @@ class DialogOnKeys {
 
     StartupDialog Dialog;
     std::optional<GameOptions> Chosen;
+    std::vector<std::string> Misfits;
 
   private:
     static ImGuiKey KeyNamed(const std::string& name) {
@@ -221,10 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"ShiftTabGoesBackToTheTabs", {"Shift+Tab", "Space"}, 5},
         // After the page's controls: Start, Exit, then round to the first tab.
         KeysCase{"TabPastTheLastControlComesRound",
-                 {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Right"},
+                 {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Right"},
                  1},
         KeysCase{"SpaceOnExitLeaves",
-                 {"Tab", "Tab", "Tab", "Tab", "Tab", "Space"},
+                 {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Space"},
                  0,
                  0,
                  1,
@@ -347,11 +378,12 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"TheTabsAndAPageOfText",
                    {"Up", "Right", "Down", "Space", "Down", "Escape"},
                    {"Deck tab, 1 of 6", "Keys tab, 2 of 6", kKeysPage, "", "", ""}},
-        SpokenCase{"TabToTheButtonsAndRound",
-                   {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"},
-                   {DeckSaid(1) + ", deck, not selected", DeckSaid(2) + ", deck, not selected",
-                    "Four-colour suits, check box, not checked", "Start, button", "Exit, button",
-                    "Deck tab, 1 of 6"}},
+        SpokenCase{
+            "TabToTheButtonsAndRound",
+            {"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab"},
+            {DeckSaid(1) + ", deck, not selected", DeckSaid(2) + ", deck, not selected",
+             "Four-colour suits, check box, not checked", "Language: The desktop's: Ελληνικά, list",
+             "Start, button", "Exit, button", "Deck tab, 1 of 6"}},
         SpokenCase{"ShiftTabToTheLastTab", {"Shift+Tab"}, {"Statistics tab, 6 of 6"}},
         SpokenCase{"AGameAndALevel",
                    {"Up", "Right", "Right", "Right", "Right", "Down", "Down", "Down", "Space",
@@ -409,12 +441,13 @@ TEST(DialogSpoken, ResumeSaysTheMatchItGoesBackTo) {
     DialogOnKeys f;
     f.Dialog.ResumeOffered = true;
     f.Dialog.ResumeLabel = "Unfinished: Agonia against Standard players, first deal";
-    EXPECT_EQ(f.SaidAfterEach({"Tab", "Tab", "Tab", "Tab", "Tab"}),
-              (std::vector<std::string>{
-                  DeckSaid(1) + ", deck, not selected", DeckSaid(2) + ", deck, not selected",
-                  "Four-colour suits, check box, not checked",
-                  "Resume, button. Unfinished: Agonia against Standard players, first deal",
-                  "Start, button"}));
+    EXPECT_EQ(
+        f.SaidAfterEach({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"}),
+        (std::vector<std::string>{
+            DeckSaid(1) + ", deck, not selected", DeckSaid(2) + ", deck, not selected",
+            "Four-colour suits, check box, not checked", "Language: The desktop's: Ελληνικά, list",
+            "Resume, button. Unfinished: Agonia against Standard players, first deal",
+            "Start, button"}));
 }
 
 // ---- the pages fit -------------------------------------------------------------------------
@@ -439,8 +472,106 @@ TEST(DialogPages, ThePagesOfControlsFitWithoutScrolling) {
         f.Press(c.Keys, false);
         ASSERT_EQ(f.Dialog.CurrentTab, c.Tab);
         EXPECT_EQ(f.PageScrollRange(), 0.0f);
+        EXPECT_EQ(f.DialogScrollRange(), 0.0f);
     }
 }
+
+// ---- every language fits -------------------------------------------------------------------
+
+// The catalogue of a shipped language, as the build compiled it; or the tests' own
+// pseudo-language, every text 40 % longer and accented.
+struct LanguageCase {
+    const char* Code;
+};
+
+std::unique_ptr<Catalogue> CatalogueOf(const std::string& code) {
+    auto words = std::make_unique<Catalogue>();
+    std::string why;
+    if (code == "pseudo") {
+        EXPECT_TRUE(LoadPseudoLanguage(TARRABEL_TEXTS_TEMPLATE, words.get(), &why)) << why;
+        return words;
+    }
+    std::ifstream in(std::string(TARRABEL_LOCALE_DIR) + "/" + code + "/LC_MESSAGES/tarrabel.mo",
+                     std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_TRUE(words->Load(bytes.str(), &why)) << code << ": " << why;
+    return words;
+}
+
+class DialogInLanguage : public testing::TestWithParam<std::string> {};
+
+// Every page, the Reset question, the results with hints and the Resume line: no text runs
+// out of its room, no word is cut, and the pages of controls still need no scrolling.
+TEST_P(DialogInLanguage, EveryTextFitsItsRoom) {
+    const std::unique_ptr<Catalogue> words = CatalogueOf(GetParam());
+    ASSERT_FALSE(words->Empty());
+    struct Page {
+        const char* Name;
+        std::vector<std::string> Keys;
+        bool Controls;  // a page of controls, which must not scroll
+    };
+    const Page pages[] = {
+        {"Deck", {}, true},
+        {"Keys", {"Up", "Right"}, false},
+        {"Rules", {"Up", "Right", "Right"}, false},
+        {"Credits", {"Up", "Right", "Right", "Right"}, false},
+        {"Options", {"Up", "Right", "Right", "Right", "Right"}, true},
+        {"Statistics", {"Up", "Right", "Right", "Right", "Right", "Right"}, true},
+        {"Reset asked",
+         {"Up", "Right", "Right", "Right", "Right", "Right", "Tab", "Tab", "Tab", "Tab", "Space"},
+         true},
+    };
+    for (const bool resume : {false, true})
+        for (const Page& page : pages) {
+            SCOPED_TRACE(std::string(page.Name) + (resume ? ", Resume offered" : ""));
+            DialogOnKeys f(words.get(), resume);
+            Statistics results;
+            GameRecord& r =
+                results.Records[size_t(GameVariant::PisYedili)][size_t(AiLevel::Standard)];
+            r.Played = 12;
+            r.Won = 7;
+            r.Lost = 5;
+            r.Finished = 12;
+            r.SumOfTotals = 3000;
+            r.BestTotal = 120;
+            r.BestStreak = 4;
+            r.CurrentStreak = 2;
+            r.Deals = 130;
+            r.Hints = 3;
+            f.Dialog.Results = results;
+            f.Press(page.Keys, false);
+            // The page as it stands once drawn: a table's columns take their widths in the
+            // frames after it first appears.
+            f.Misfits.clear();
+            f.Press({}, false);
+            EXPECT_EQ(f.Misfits, std::vector<std::string>{});
+            // A page of controls needs no scrolling in a shipped language; the pseudo-language,
+            // longer everywhere than any of them, may make it scroll, but cuts nothing.
+            if (page.Controls && GetParam() != "pseudo") {
+                EXPECT_EQ(f.PageScrollRange(), 0.0f);
+            }
+            EXPECT_EQ(f.DialogScrollRange(), 0.0f);
+        }
+}
+
+// The list of languages open, and the dialog turned to another language by it: the list's
+// names fit, and the captions change at once.
+TEST_P(DialogInLanguage, TheLanguageListFitsAndTurnsTheDialog) {
+    const std::unique_ptr<Catalogue> words = CatalogueOf(GetParam());
+    DialogOnKeys f(words.get());
+    f.Dialog.ShowChoices(GameOptions{});
+    // The Deck page's last control, after the decks and the four-colour suits.
+    f.Press({"Tab", "Tab", "Tab", "Tab"}, false);
+    f.Press({"Space", "Down", "Down"}, false);
+    f.Misfits.clear();
+    f.Press({"Space"}, false);
+    EXPECT_EQ(f.Misfits, std::vector<std::string>{});
+    EXPECT_EQ(f.Dialog.Language, "fr") << "the second language of the list below the desktop's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogInLanguage,
+                         testing::Values("pseudo", "fr", "el", "tr", "de", "es"));
 
 // The dialog's font holds the letters of every language the game speaks.
 TEST(DialogFont, HoldsTheLettersOfEveryLanguage) {

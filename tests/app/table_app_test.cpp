@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,13 +16,16 @@
 
 #include "app/startup_dialog.h"
 #include "core/turns.h"
+#include "core/utf8_text.h"
 #include "platform/letterbox.h"
 #include "platform/null_platform.h"
 #include "platform/picture_convert.h"
+#include "resources/words_art.h"
 #include "session/trace_writer.h"
 #include "simulate/human_policy.h"
 #include "simulate/simulator.h"
 #include "support/game_folder.h"
+#include "support/pseudo_language.h"
 #include "support/table_fixture.h"
 
 namespace tarrabel::test {
@@ -554,6 +558,59 @@ TEST_F(TableInWords, TheLogHoldsPlayAndEscapeClosesItWithoutLeaving) {
     const int dealt = g.TotalDealt, played = g.PileCount;
     ASSERT_TRUE(RunUntil(
         *app, null, [&] { return g.PileCount != played || g.TotalDealt != dealt; }, 5000));
+}
+
+// The table in the player's language: its pictures with words are the language's copies,
+// and its own words (the log's title here) are written in it.
+TEST(TableInALanguage, ShowsTheLanguagesPicturesAndWritesItsWords) {
+    Catalogue greek;
+    std::string error;
+    const std::string title = "\u0397\u03bc\u03b5\u03c1\u03bf\u03bb\u03cc\u03b3\u03b9\u03bf";
+    ASSERT_TRUE(greek.Load(MessageCatalogueBytes({{"Play log - this deal", title}}), &error))
+        << error;
+    GameFolder folder;
+    ASSERT_TRUE(folder.Unpack(&error, "el")) << error;
+    platform::NullPlatform null;
+    TableAppConfig config;
+    config.Options = DefaultOptions(GameVariant::Agonia);
+    config.Language = "el";
+    config.Words = &greek;
+    config.IdleWait = false;
+    TableApp app(null, folder.tree, config);
+    ASSERT_TRUE(app.GameInit(&error)) << error;
+    const std::string& rules = app.Pictures().RulesPageName;
+    EXPECT_EQ(rules.substr(rules.rfind('\\') + 1), "RulesPage_2.el.png");
+
+    null.SetInput(Key(TableKey::Log));
+    ASSERT_TRUE(app.RunFrame());
+    null.SetInput({});
+    ASSERT_TRUE(app.Words().LogOpen);
+    ASSERT_TRUE(app.RunFrame());
+    // The title, in gilt: the characters of the cells copied, from the left.
+    const BitmapFont& gilt = app.Pictures().WordsGiltFont;
+    const int32_t d = app.Density();
+    std::vector<std::pair<int32_t, char32_t>> copied;
+    for (const DrawItem& item : app.Frame().Items()) {
+        if (item.Picture != &gilt.Picture) continue;
+        int32_t cell = item.Where.Source.Left / (kWordsCellWidth * d) +
+                       item.Where.Source.Top / (kWordsCellHeight * d) * kWordsColumns;
+        char32_t c = 0;
+        for (const CharacterBlock& b : kWordsFontBlocks) {
+            if (cell < b.Count) {
+                c = b.First + char32_t(cell);
+                break;
+            }
+            cell -= b.Count;
+        }
+        copied.push_back({item.Where.X, c});
+    }
+    std::sort(copied.begin(), copied.end());
+    std::string written;
+    for (const auto& [x, c] : copied) {
+        char bytes[4];
+        written.append(bytes, EncodeCharacter(c, bytes));
+    }
+    EXPECT_EQ(written, title);
 }
 
 // The keys that ask are answered in the log (and aloud) and never reach the game: on the

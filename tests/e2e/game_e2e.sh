@@ -7,7 +7,8 @@
 #
 # Usage: game_e2e.sh CHECK GAME_DIR PROBE [VARIANT | MANAGER]
 #   CHECK     table | quit | dialog | dialog-keys | dialog-exits | bad-archive | box-signals |
-#             no-display | command-line | full-screen | kept-files | keyboard | speech
+#             no-display | command-line | full-screen | kept-files | keyboard | speech |
+#             languages
 #   GAME_DIR  the build root holding tarrabel and res134.pak
 #   PROBE     the x11_probe helper (pixels, window close, window search)
 #   MANAGER   for full-screen: "none" (a bare X display, as a kiosk's) or "openbox"
@@ -220,6 +221,24 @@ no_sanitizer_report() {
 
 stderr_empty() {
     [ ! -s "$work/err" ] || fail "$1: unexpected output on stderr: $(head -c 2000 "$work/err")"
+}
+
+# Waits up to 20 s for a line of the voice's said.txt ($said) past line $1 that holds $2;
+# sets line. French puts a no-break space before a colon, which the voice may hand on as a
+# plain one: both read as plain spaces.
+heard_after() {
+    local after=$1 start=${2//$'\u00a0'/ } deadline=$((SECONDS + 20))
+    line=
+    while [ $SECONDS -lt $deadline ] && kill -0 "$game_pid" 2>/dev/null; do
+        line=$(tail -n +"$((after + 1))" "$said" | sed 's/\xc2\xa0/ /g' |
+            grep -n -m1 -F -- "$start" | cut -d: -f1)
+        if [ -n "$line" ]; then
+            line=$((after + line))
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 # The table, seed 7, mid-deal: felt over most of the window and in each quarter of it,
@@ -1018,20 +1037,6 @@ check_speech() {
         fail "no window appeared (status $game_status): $(cat "$work/err")"
         return
     fi
-    # Waits up to 20 s for a line of said.txt past line $1 that begins with $2; sets line.
-    heard_after() {
-        local after=$1 start=$2 deadline=$((SECONDS + 20))
-        line=
-        while [ $SECONDS -lt $deadline ] && kill -0 "$game_pid" 2>/dev/null; do
-            line=$(tail -n +"$((after + 1))" "$said" | grep -n -m1 -F -- "$start" | cut -d: -f1)
-            if [ -n "$line" ]; then
-                line=$((after + line))
-                return 0
-            fi
-            sleep 0.1
-        done
-        return 1
-    }
     # The dialog says itself and the control under the keyboard's frame; Tab moves the frame
     # on, and its control is said; Return starts the game.
     local at=0 expected
@@ -1162,8 +1167,114 @@ check_kept_files() {
     no_sanitizer_report "the damaged files"
 }
 
+
+# The translation of a text in po/LANG.po: translation LANG TEXT.
+translation() {
+    awk -v want="$2" '
+        function unquote(s) { sub(/^[^"]*"/, "", s); sub(/"$/, "", s); return s }
+        /^msgid / { id = unquote($0); mode = "id"; next }
+        /^msgstr / { str = unquote($0); mode = "str"; next }
+        /^"/ { if (mode == "id") id = id unquote($0); else if (mode == "str") str = str unquote($0); next }
+        { if (mode == "str" && id == want) { print str; found = 1; exit } mode = "" }
+        END { if (!found && mode == "str" && id == want) print str }
+    ' "$(dirname "$0")/../../po/$1.po"
+}
+
+# The player's language wherever he asks for it, on a machine whose only locale is C.UTF-8:
+# --language tr --help prints Turkish; a language the game has no words in gives English
+# and one line on stderr; LANGUAGE=el opens the dialog in Greek, said by the Greek voice of a
+# private speech-dispatcher; and a deal is told in French.
+check_languages() {
+    local script started said english option prefix line deadline
+    script=$(dirname "$0")/speechd_private.sh
+    lay_out_game good
+    cp -r "$game_src/locale" "$game_dir/"
+    start_game --no-config --help
+    wait_game 5
+    english=$(cat "$work/out")
+    start_game --no-config --language tr --help
+    wait_game 5
+    expect_status 0 "--language tr --help"
+    if [ "$(cat "$work/out")" = "$english" ]; then
+        fail "--language tr --help prints the English help"
+    elif ! grep -q '[ıİşğüçö]' "$work/out"; then
+        fail "--language tr --help holds no Turkish letter: $(head -c 300 "$work/out")"
+    else
+        note "--language tr: $(grep -m1 -- '--windowed' "$work/out")"
+    fi
+    for option in --windowed --variant --ai --seed --four-colour --trace --language --help; do
+        grep -qF -- "$option" "$work/out" || fail "the Turkish help does not name $option"
+    done
+    stderr_empty "--language tr --help"
+    LANGUAGE=ja start_game --no-config --help
+    wait_game 5
+    [ "$(cat "$work/out")" = "$english" ] || fail "LANGUAGE=ja does not give the English help"
+    [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '"ja"' "$work/err" &&
+        note "LANGUAGE=ja: $(cat "$work/err")" ||
+        fail "LANGUAGE=ja is not said in one line on stderr: $(cat "$work/err")"
+
+    start_xvfb
+    mkdir -p "$work/speechd"
+    if ! started=$(bash "$script" start "$work/speechd"); then
+        echo "SKIP: no private speech-dispatcher here"
+        exit 77
+    fi
+    speechd_pid=$(sed -n 's/^SPEECHD_PID=//p' <<<"$started")
+    record_pids
+    said=$work/speechd/said.txt
+    export SPEECHD_ADDRESS
+    SPEECHD_ADDRESS=$(sed -n 's/^SPEECHD_ADDRESS=//p' <<<"$started")
+    prefix=$(translation el "Tarrabel options. {control}")
+    prefix=${prefix%%\{*}
+    LANGUAGE=el LANG=C.UTF-8 start_game --windowed --no-config --speak --seed 7
+    if ! wait_window; then
+        wait_game 1
+        fail "no window in Greek (status $game_status): $(cat "$work/err")"
+        return
+    fi
+    if [ -z "$prefix" ] || ! heard_after 0 "$prefix"; then
+        fail "the dialog was not said in Greek ('$prefix'): $(cat "$said")"
+        keep_picture languages-dialog
+    else
+        note "the dialog in Greek: $(sed -n "${line}p" "$said" | cut -c1-80)"
+    fi
+    [ "$(tail -n 1 "$work/speechd/languages.txt")" = el ] ||
+        fail "the voice was not told Greek: $(tail -n 3 "$work/speechd/languages.txt")"
+    xdotool key --window "$window" Escape
+    wait_game 5
+    expect_status 0 "Escape from the Greek dialog"
+    stderr_empty "the Greek dialog"
+
+    prefix=$(translation fr "A new match of {game}: it ends when a total passes {target} points, and the lowest total wins.")
+    prefix=${prefix%%\{*}
+    local at
+    at=$(wc -l <"$said")
+    LANGUAGE=fr LANG=C.UTF-8 start_game --windowed --no-config --speak --seed 7 --variant 0
+    if ! wait_window; then
+        wait_game 1
+        fail "no window in French (status $game_status): $(cat "$work/err")"
+        return
+    fi
+    if [ -z "$prefix" ] || ! heard_after "$at" "${prefix}Tarrabel"; then
+        fail "the deal was not told in French ('${prefix}Tarrabel'): $(tail -n 5 "$said")"
+    else
+        note "the deal in French: $(sed -n "${line}p" "$said" | cut -c1-80)"
+        at=$line
+        heard_after "$at" "$(translation fr "Deal {number}: the cards are shuffled." | sed 's/{number}/1/')" &&
+            note "then: $(sed -n "${line}p" "$said")" ||
+            fail "the first deal was not told in French: $(sed -n "$at,\$p" "$said" | head -n 8)"
+    fi
+    [ "$(tail -n 1 "$work/speechd/languages.txt")" = fr ] ||
+        fail "the voice was not told French: $(tail -n 3 "$work/speechd/languages.txt")"
+    xdotool key --window "$window" Escape
+    wait_game 5
+    expect_status 0 "Escape at the French table"
+    stderr_empty "the French table"
+}
+
 case $check in
     table) check_table ;;
+    languages) check_languages ;;
     kept-files) check_kept_files ;;
     quit) check_quit ;;
     dialog) check_dialog ;;

@@ -75,17 +75,24 @@ EOF
     # the file "hold" exists in the folder, the voice waits before each sentence, as if it
     # were still speaking the one before: a test holds sentences pending that way for as
     # long as it needs. The delimiter "~" never appears in what the game says, so the
-    # module never cuts a sentence in two lines.
+    # module never cuts a sentence in two lines. Each language the game speaks has a voice,
+    # and its sentences reach said.txt in UTF-8.
     cat >"$folder/conf/modules/said-file.conf" <<EOF
 GenericExecuteSynth "while [ -e '$folder/hold' ]; do sleep 0.01; done; printf '%s\\\\n' '\$DATA' >>'$folder/said.txt'; echo '\$LANGUAGE' >>'$folder/languages.txt'"
 GenericDelimiters "~"
 GenericMaxChunkLength 10000
 AddVoice "en" "MALE1" "plain-en"
-AddVoice "de" "MALE1" "plain-de"
+AddVoice "fr" "MALE1" "plain-fr"
 AddVoice "el" "MALE1" "plain-el"
+AddVoice "tr" "MALE1" "plain-tr"
+AddVoice "de" "MALE1" "plain-de"
+AddVoice "es" "MALE1" "plain-es"
 GenericLanguage "en" "en" "utf-8"
-GenericLanguage "de" "de" "utf-8"
+GenericLanguage "fr" "fr" "utf-8"
 GenericLanguage "el" "el" "utf-8"
+GenericLanguage "tr" "tr" "utf-8"
+GenericLanguage "de" "de" "utf-8"
+GenericLanguage "es" "es" "utf-8"
 EOF
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the game into a fresh temporary prefix and starts it from there the way a player
 # would after `cmake --install`: found on PATH, its data folder read-only. The prefix must
-# hold exactly the game, its archive, the desktop entry, the icons and the documents; the
-# game must start (status 0 after its first table frame) and leave nothing behind: no `res`
-# tree in its data folder and no private unpacking folder in $TMPDIR.
+# hold exactly the game, its archive, its catalogues, the desktop entry, the icons and the
+# documents; the installed game must find its catalogues (`--language el --help` is Greek),
+# start (status 0 after its first table frame) and leave nothing behind: no `res` tree in
+# its data folder and no private unpacking folder in $TMPDIR.
 #
 # As root the read-only prefix would not stop the game from writing, so the game then runs
 # as the unprivileged "nobody" (setpriv from util-linux, or runuser).
@@ -88,6 +89,11 @@ share/doc/tarrabel/COPYING
 share/doc/tarrabel/CREDITS.md
 share/icons/hicolor/256x256/apps/tarrabel.png
 share/icons/hicolor/48x48/apps/tarrabel.png
+share/locale/de/LC_MESSAGES/tarrabel.mo
+share/locale/el/LC_MESSAGES/tarrabel.mo
+share/locale/es/LC_MESSAGES/tarrabel.mo
+share/locale/fr/LC_MESSAGES/tarrabel.mo
+share/locale/tr/LC_MESSAGES/tarrabel.mo
 share/tarrabel/res134.pak"
 installed=$(cd "$prefix" && find . -mindepth 1 ! -type d -printf '%P\n' | LC_ALL=C sort)
 [ "$installed" = "$expected" ] ||
@@ -124,12 +130,42 @@ if [ -f "$desktop" ]; then
         grep -qxF -- "$line" "$desktop" || fail "the desktop entry lacks the line '$line'"
     done
     grep -q '^Comment=.' "$desktop" || fail "the desktop entry has no Comment"
+    # The name is the game's in every language; what it is, in each.
+    grep -q '^Name\[' "$desktop" && fail "the desktop entry translates the game's name"
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[el\]=." "$desktop" || fail "the desktop entry has no Greek $key"
+    done
     if command -v desktop-file-validate >/dev/null; then
         desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
     else
         echo "  desktop-file-validate is not installed: the entry's keys were checked by name"
     fi
 fi
+
+# --- The installed game's words ---------------------------------------------------------
+
+for mo in "$prefix"/share/locale/*/LC_MESSAGES/tarrabel.mo; do
+    lang=${mo#"$prefix"/share/locale/}
+    lang=${lang%%/*}
+    cmp -s "$mo" "$build/locale/$lang/LC_MESSAGES/tarrabel.mo" ||
+        fail "share/locale/$lang/LC_MESSAGES/tarrabel.mo is not the catalogue the build made"
+done
+# From outside the build folder, on a system whose only locale may be C: the game reads its
+# catalogue from share/locale itself. The help names the options as they are typed.
+help_in() {
+    (cd "$work" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+        "$prefix/bin/tarrabel" --no-config --language "$1" --help) 2>"$work/help-$1.err"
+}
+english_help=$(help_in en) || fail "--language en --help ended with status $?"
+greek_help=$(help_in el) || fail "--language el --help ended with status $?"
+[ -s "$work/help-el.err" ] && fail "--language el --help complained: $(cat "$work/help-el.err")"
+[ "$greek_help" != "$english_help" ] || fail "--language el --help prints the English help"
+# Greek letters are two bytes in UTF-8, the first 0xCE or 0xCF.
+LC_ALL=C grep -q $'[\xce\xcf][\x80-\xbf]' <<<"$greek_help" ||
+    fail "--language el --help has no Greek letters: $greek_help"
+for option in --windowed --variant --ai --seed --language --trace --help; do
+    grep -qF -- "  $option" <<<"$greek_help" || fail "the Greek help does not explain $option"
+done
 
 # --- Starting the installed game from a read-only prefix -------------------------------
 

@@ -6,41 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "support/message_catalogue.h"
+
 namespace tarrabel::test {
 namespace {
 
-// A .mo image as msgfmt writes one: originals sorted, each string followed by a zero byte,
-// little-endian unless `bigEndian`.
+// A .mo image of these entries, in the order given.
 std::string MoImage(const std::vector<std::pair<std::string, std::string>>& entries,
                     bool bigEndian = false) {
-    std::string out;
-    const auto put = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out += char(bigEndian ? (v >> (8 * (3 - i))) & 0xff : (v >> (8 * i)) & 0xff);
-    };
-    const uint32_t n = uint32_t(entries.size());
-    const uint32_t originals = 28, translations = originals + 8 * n;
-    uint32_t at = translations + 8 * n;
-    put(0x950412de);
-    put(0);
-    put(n);
-    put(originals);
-    put(translations);
-    put(0);
-    put(0);
-    std::string strings;
-    std::vector<uint32_t> table;
-    for (int side = 0; side < 2; ++side)
-        for (const auto& [original, translation] : entries) {
-            const std::string& s = side == 0 ? original : translation;
-            table.push_back(uint32_t(s.size()));
-            table.push_back(at + uint32_t(strings.size()));
-            strings += s;
-            strings += '\0';
-        }
-    for (uint32_t v : table)
-        put(v);
-    return out + strings;
+    return MessageCatalogueBytes(entries, bigEndian, /*sorted=*/false);
 }
 
 const std::vector<std::pair<std::string, std::string>> kFrench = {

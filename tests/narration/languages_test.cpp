@@ -1,6 +1,7 @@
-// The narrator's words in every language the game ships, read from the catalogues the build
-// compiles from po/: each sentence translated with exactly the fields of the English one
-// (msgfmt does not look inside the braces), and every card named in full.
+// The game's words in every language it ships, read from the catalogues the build compiles
+// from po/: every text translated with exactly the fields of the English one (msgfmt does
+// not look inside the braces), each of the narrator's sentences translated, and every card
+// named in full.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/options.h"
 #include "narration/catalogue.h"
 #include "narration/narration_texts.h"
 #include "narration/sentence_fields.h"
@@ -82,6 +84,27 @@ TEST_P(Language, EverySentenceIsTranslatedWithTheFieldsOfTheEnglishOne) {
     for (std::string_view words : {kCardOfSuit, kElevenCardJack}) {
         SCOPED_TRACE(words);
         EXPECT_EQ(FieldsOf(words_.Translate(words)), FieldsOf(words));
+    }
+}
+
+// Every text of every file of texts, the narrator's and the dialog's as the command line's
+// and the messages': its translation holds exactly the fields of the English, which the code
+// fills by name (a field lost or misspelt would show as its name, or not at all).
+TEST_P(Language, EveryTextKeepsTheFieldsOfItsEnglish) {
+    ASSERT_FALSE(words_.Empty());
+    for (const auto& [english, translation] : words_.Entries()) {
+        SCOPED_TRACE(english);
+        EXPECT_EQ(FieldsOf(translation), FieldsOf(english));
+    }
+}
+
+// The levels' names, which the statistics table and the "Resume" line look up as the options
+// dialog's captions, are in every catalogue.
+TEST_P(Language, HoldsTheLevelsNames) {
+    for (std::string_view level : kAiLevelNames) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(std::any_of(words_.Entries().begin(), words_.Entries().end(),
+                                [level](const auto& entry) { return entry.first == level; }));
     }
 }
 

@@ -5,12 +5,18 @@
 // prompt, the keyboard's frame, and the answers to the keys that ask.
 #include "narration/narrator.h"
 
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "narration/catalogue.h"
+#include "narration/sentence_fields.h"
 #include "rules/setup.h"
 #include "session/frame.h"
 #include "support/table_driver.h"
@@ -1160,6 +1166,113 @@ TEST(SeatToAct, FollowsThePlayersRoundTheTable) {
     EXPECT_EQ(seats, (std::vector<int>{kRick, kAnne, kTom, kMe}));
     EXPECT_TRUE(anneTookTheCards);
     EXPECT_TRUE(anneNamedTheSuit);
+}
+
+// ---- in every language ------------------------------------------------------------------------
+
+std::unique_ptr<Catalogue> ShippedCatalogue(const std::string& code) {
+    auto words = std::make_unique<Catalogue>();
+    std::ifstream in(std::string(TARRABEL_LOCALE_DIR) + "/" + code + "/LC_MESSAGES/tarrabel.mo",
+                     std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string why;
+    EXPECT_TRUE(words->Load(bytes.str(), &why)) << code << ": " << why;
+    return words;
+}
+
+// Whether the sentence begins as a sentence does in its alphabet: a capital (Latin or
+// Greek), a digit, or a quotation mark.
+bool BeginsWithACapital(std::string_view s) {
+    if (s.empty()) return false;
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    if ((b0 >= 'A' && b0 <= 'Z') || (b0 >= '0' && b0 <= '9') || b0 == '"') return true;
+    if (s.size() < 2) return false;
+    const auto b1 = static_cast<unsigned char>(s[1]);
+    const int code = ((b0 & 0x1F) << 6) | (b1 & 0x3F);
+    if (b0 >= 0xC0 && b0 < 0xE0) {
+        if (code >= 0xC0 && code <= 0xDE) return true;                              // À .. Þ
+        if (code >= 0x100 && code <= 0x17F) return code == 0x130 || code % 2 == 0;  // Ā .. Ž
+        if (code >= 0x386 && code <= 0x3AB) return true;                            // Ά .. Ϋ
+    }
+    return s.substr(0, 2) == "\u00ab" || s.substr(0, 3) == "\u201e" || s.substr(0, 2) == "\u00bf" ||
+           s.substr(0, 2) == "\u00a1";
+}
+
+class NarratedInLanguage : public ::testing::TestWithParam<std::string> {};
+
+// Every situation of the English cases above told in the language: as many sentences as in
+// English (the same events said, none lost or doubled), each with its fields filled, none
+// left in English, each beginning with a capital of its alphabet.
+TEST_P(NarratedInLanguage, EveryKindOfEventIsToldInTheLanguage) {
+    const std::unique_ptr<Catalogue> words = ShippedCatalogue(GetParam());
+    std::vector<const Situation*> situations;
+    for (const Situation& c : kMoves)
+        situations.push_back(&c);
+    for (const Situation& c : kDealEnds)
+        situations.push_back(&c);
+    for (const Situation* c : situations) {
+        SCOPED_TRACE(c->name);
+        NarratedTable n(c->game);
+        n.narrator.UseWords(words.get());
+        c->play(n);
+        ASSERT_EQ(n.words.said.size(), c->said.size());
+        for (size_t i = 0; i < c->said.size(); ++i) {
+            const std::string& said = n.words.said[i];
+            SCOPED_TRACE(said);
+            EXPECT_EQ(said.find('{'), std::string::npos) << "a field left open";
+            EXPECT_NE(said, c->said[i]) << "still English";
+            EXPECT_TRUE(BeginsWithACapital(said));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, NarratedInLanguage,
+                         ::testing::Values("fr", "el", "tr", "de", "es"),
+                         [](const auto& info) { return info.param; });
+
+// The grammar the fields cannot carry: French "d'" before a game whose name begins with a
+// vowel, and a sentence's first letter made a capital in Greek and Turkish too.
+TEST(NarratedInLanguage, ElisionAndCapitalsFollowTheLanguage) {
+    const std::unique_ptr<Catalogue> french = ShippedCatalogue("fr");
+    struct Case {
+        GameVariant Game;
+        const char* Begins;
+    };
+    for (const Case& c :
+         {Case{GameVariant::Agonia, "Nouvelle partie d'Agonia"},
+          Case{GameVariant::IllustratedAgonia, "Nouvelle partie d'Illustrated Agonia"},
+          Case{GameVariant::Tarrabel, "Nouvelle partie de Tarrabel"},
+          Case{GameVariant::HuitAmericain, "Nouvelle partie de Huit Americain"}}) {
+        NarratedTable n(c.Game);
+        n.narrator.UseWords(french.get());
+        SetUpDeal(n.g);
+        ASSERT_FALSE(n.words.said.empty());
+        EXPECT_EQ(n.words.said[0].rfind(c.Begins, 0), 0u) << n.words.said[0];
+    }
+    const std::pair<const char*, const char*> capitals[] = {
+        {"\u03bf \u03ac\u03c3\u03c3\u03bf\u03c2",
+         "\u039f \u03ac\u03c3\u03c3\u03bf\u03c2"},  // ο άσσος
+        {"\u03ac\u03c3\u03c3\u03bf\u03c2", "\u0386\u03c3\u03c3\u03bf\u03c2"},
+        {"\u00e9t\u00e9", "\u00c9t\u00e9"},
+        {"\u015fu", "\u015eu"},
+        {"\u00fc\u00e7", "\u00dc\u00e7"},
+        {"\u0131rmak", "Irmak"},
+        {"ace", "Ace"},
+        {"7 cards", "7 cards"},
+    };
+    for (const auto& [lower, capital] : capitals) {
+        Sentence s;
+        s.Length = uint16_t(std::string_view(lower).size());
+        std::copy_n(lower, s.Length, s.Text);
+        CapitaliseFirstLetter(s, false);
+        EXPECT_EQ(s.View(), capital);
+    }
+    Sentence turkish;
+    turkish.Length = 4;
+    std::copy_n("iki.", 4, turkish.Text);
+    CapitaliseFirstLetter(turkish, true);
+    EXPECT_EQ(turkish.View(), "\u0130ki.") << "Turkish capital dotted I";
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST(SettingsFileTest, TheExampleFileReadsAsWritten) {
         "show_hands=yes\n"
         "show_what_happens=yes\n"
         "speak=auto\n"
+        "language=auto\n"
         "window=1024x768+40+30\n";
     Settings expected;
     expected.Variant = GameVariant::PisYedili;
@@ -101,6 +102,9 @@ const LineCase kLines[] = {
     {"SpeakOnAsYes", "speak=on", false, [](Settings& s) { s.Speak = SpeakSetting::Yes; }},
     {"SpeakZeroAsNo", "speak=0", false, [](Settings& s) { s.Speak = SpeakSetting::No; }},
     {"SpeakAuto", "speak=Auto", false, nullptr},
+    {"LanguageGreek", "language=el", false, [](Settings& s) { s.Language = "el"; }},
+    {"LanguageInCapitals", "language=TR", false, [](Settings& s) { s.Language = "tr"; }},
+    {"LanguageAuto", "language=AUTO", false, nullptr},
     {"Window", "window=800x600+10+20", false,
      [](Settings& s) {
          s.Window = WindowPlace{800, 600, 10, 20};
@@ -132,6 +136,9 @@ const LineCase kLines[] = {
     {"ShowWhatHappensAuto", "show_what_happens=auto", true, nullptr},
     {"SpeakNeitherAutoNorYesNorNo", "speak=loud", true, nullptr},
     {"SpeakEmpty", "speak=", true, nullptr},
+    {"LanguageNotSpoken", "language=ja", true, nullptr},
+    {"LanguageAsALocale", "language=el_GR.UTF-8", true, nullptr},
+    {"LanguageEmpty", "language=", true, nullptr},
     {"WindowWithoutPlace", "window=800x600", true, nullptr},
     {"WindowTooSmall", "window=99x600+0+0", true, nullptr},
     {"WindowTooLarge", "window=800x16385+0+0", true, nullptr},
@@ -234,6 +241,8 @@ TEST(SettingsFileTest, WhatIsWrittenReadsBackTheSame) {
                         s.ShowHands = flags & 8;
                         s.ShowWhatHappens = flags & 16;
                         s.Speak = SpeakSetting(flags % 3);
+                        s.Language =
+                            flags % 7 == 6 ? kDesktopLanguage : kLanguages[size_t(flags % 7)].Code;
                         s.Window = window;
                         const std::string text = FormatSettings(s);
                         Warnings warnings;
@@ -257,9 +266,10 @@ TEST(SettingsFileTest, ADeckReadIsTheGamesOwnName) {
 TEST(SettingsFileTest, RandomBytesNeverUpsetTheReader) {
     std::mt19937 random(20240611);
     const std::string pieces[] = {
-        "game",  "deck", "level", "window", "windowed", "=",           "\n",           "\r\n",
-        "speak", "auto", "#",     "[",      "]",        " ",           "\t",           "x",
-        "+",     "-",    "yes",   "Agonia", "Roya2",    "800x600+1+2", "\xe2\x99\xa3", "\xff"};
+        "game",         "deck", "level",    "window", "windowed", "=",      "\n",    "\r\n",
+        "speak",        "auto", "language", "el",     "#",        "[",      "]",     " ",
+        "\t",           "x",    "+",        "-",      "yes",      "Agonia", "Roya2", "800x600+1+2",
+        "\xe2\x99\xa3", "\xff"};
     for (int round = 0; round < 2000; ++round) {
         std::string text;
         const int length = int(random() % 400);

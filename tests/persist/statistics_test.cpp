@@ -17,6 +17,7 @@
 
 #include "persist/atomic_file.h"
 #include "support/scratch_folder.h"
+#include "support/shipped_languages.h"
 
 namespace tarrabel {
 namespace {
@@ -390,6 +391,55 @@ TEST(StatisticsTest, TheTableHasABlockPerLevelPlayed) {
     // Abandoned only: no final total to show.
     EXPECT_EQ(rowOf(1, "Pis Yedili"),
               (std::vector<std::string>{"1", "0", "1", "0", "0", "0", "-", "-", "0", "0"}));
+}
+
+// The columns a line takes in a terminal: a letter each, however many bytes it is written in.
+size_t Columns(std::string_view line) {
+    size_t columns = 0;
+    for (const char c : line)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
+    return columns;
+}
+
+// In every shipped language the headings are its own and the columns still line up, counted
+// in letters: Greek's take two bytes each, and a table padded by bytes would run askew.
+TEST(StatisticsTest, TheTableLinesUpInEveryLanguage) {
+    Statistics s;
+    CountMatch(s, Match(MatchEnd::Won, 12, {}, GameVariant::Agonia, AiLevel::Expert));
+    CountMatch(s, Match(MatchEnd::Lost, 101, {}, GameVariant::Agonia, AiLevel::Expert));
+    CountMatch(s, Match(MatchEnd::Abandoned, 3, {}, GameVariant::PisYedili, AiLevel::Easy));
+    const std::vector<std::string> english = LinesOf(StatisticsTable(s));
+    bool someLineHasWideLetters = false;
+    for (const std::string& code : test::ShippedLanguages()) {
+        SCOPED_TRACE(code);
+        Catalogue words;
+        std::string why;
+        ASSERT_TRUE(test::LoadShippedCatalogue(code, &words, &why)) << why;
+        const std::vector<std::string> lines = LinesOf(StatisticsTable(s, &words));
+        ASSERT_EQ(lines.size(), english.size()) << StatisticsTable(s, &words);
+        // Each block's heading names its level in the language; the games keep their names.
+        EXPECT_NE(lines[0], english[0]);
+        EXPECT_NE(lines[0].find(words.Translate("Easy")), std::string::npos) << lines[0];
+        EXPECT_NE(lines[1], english[1]);
+        for (const size_t block : {1u, 9u}) {
+            for (size_t row = block; row < block + 6; ++row) {
+                EXPECT_EQ(Columns(lines[row]), Columns(lines[block])) << lines[row];
+                someLineHasWideLetters |= lines[row].size() != Columns(lines[row]);
+            }
+            // Each number ends in the column its heading ends in (the rows below the heading
+            // are plain ASCII: a byte a column).
+            const std::string_view lost = words.Translate("Lost");
+            const size_t lostAt = lines[block].find(lost);
+            ASSERT_NE(lostAt, std::string::npos) << lines[block];
+            const size_t lostEnds = Columns(lines[block].substr(0, lostAt + lost.size()));
+            for (size_t row = block + 1; row < block + 6; ++row) {
+                EXPECT_NE(lines[row][lostEnds - 1], ' ') << lines[row];
+                EXPECT_EQ(lines[row][lostEnds], ' ') << lines[row];
+            }
+        }
+        EXPECT_EQ(Words(lines[12]).front(), "Agonia");
+    }
+    EXPECT_TRUE(someLineHasWideLetters) << "no language put letters of two bytes in the table";
 }
 
 // The statistics file in a folder.

@@ -1,11 +1,23 @@
 // What the table shows: the bitmap font's cells and advance, the drawing order of cards,
-// the parts of the deck and pile that are drawn, the end-of-deal page and the clock.
+// the parts of the deck and pile that are drawn, the end-of-deal page in every language and
+// the clock.
 #include "presentation/draw_table.h"
 #include "session/hands_reveal.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/utf8_text.h"
+#include "narration/catalogue.h"
 #include "picture_fixture.h"
+#include "presentation/table_texts.h"
+#include "resources/font_cells.h"
+#include "support/pseudo_language.h"
+#include "support/shipped_languages.h"
 #include "support/table_fixture.h"
 
 namespace tarrabel::test {
@@ -100,11 +112,11 @@ struct DrawFixture : testing::Test {
         for (auto& d : t.g.Deck)
             d.Shown = false;
     }
-    void Draw(double seconds = 0) {
+    void Draw(double seconds = 0, const Catalogue* words = nullptr) {
         back = pics->Felt;
         DrawList list;
         list.Begin(800, 600, 1, kTableClip);
-        TableCanvas canvas{*pics, list};
+        TableCanvas canvas{*pics, list, words};
         DrawTable(t.g, canvas, seconds);
         Compose(list, back, kTableClip);
     }
@@ -337,6 +349,201 @@ TEST_F(DrawFixture, AMatchWonWithHintsSaysHowMany) {
     g.ResultText = "We lost!";
     Draw();
     EXPECT_EQ(ReadText(back, x, y, 9), nothing);
+}
+
+// The page's own words are the table's language's; the rules still name the result in
+// English (Game::ResultText), and the page writes it translated.
+TEST_F(DrawFixture, TheScorePageIsWrittenInTheTablesLanguage) {
+    Catalogue german;
+    std::string why;
+    ASSERT_TRUE(german.Load(MessageCatalogueBytes({{"Me", "Ich"},
+                                                   {"We Won!", "Gewonnen!"},
+                                                   {"(1 hint)", "(1 Tipp)"},
+                                                   {"({count} hints)", "({count} Tipps)"}}),
+                            &why))
+        << why;
+    auto& g = t.g;
+    g.State = GameState::DealScored;
+    g.ScorePageUp = true;
+    g.SeatName = {"Me  ", "Bob ", "Anne", "Ted "};
+    g.DealNumber = 1;
+    g.ResultText = "We Won!";
+    g.NewMatch = true;
+    const auto& l = g.Layout;
+    const int x = l.ScoreLineX - 65, hints = l.ScoreResultY + l.ScoreRowStep;
+    struct Case {
+        int hintsTaken;
+        const char* hintsLine;
+    };
+    for (const Case& c : {Case{1, "(1 Tipp)"}, Case{12, "(12 Tipps)"}}) {
+        g.HintsTaken = int16_t(c.hintsTaken);
+        Draw(0, &german);
+        EXPECT_EQ(ReadText(back, x, l.ScoreLineY, 18), "Ich Ted  Anne Bob ");
+        EXPECT_EQ(ReadText(back, x, l.ScoreResultY, 9), "Gewonnen!");
+        EXPECT_EQ(ReadText(back, x, hints, int(std::strlen(c.hintsLine))), c.hintsLine);
+    }
+}
+
+// The heading of the person's column is four letters wide whatever the language, a space
+// between its word and the first name: a short word starts at the second letter, a word
+// longer than three is cut.
+TEST(ScorePageWords, ThePersonsHeadingFillsItsColumn) {
+    struct Case {
+        const char* me;  // the translation of "Me"; null: English
+        const char* heading;
+    };
+    const Case cases[] = {
+        {nullptr, " Me "},
+        {"Yo", " Yo "},
+        {"I", " I  "},
+        {"Moi", "Moi "},
+        {"\u0395\u03b3\u03ce", "\u0395\u03b3\u03ce "},  // Greek: three letters, six bytes
+        {"Selbst", "Sel "},
+        {"\u00c7\u0131\u011f\u015f\u00fc", "\u00c7\u0131\u011f "},  // cut between letters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        Catalogue words;
+        std::string why;
+        if (c.me) {
+            ASSERT_TRUE(words.Load(MessageCatalogueBytes({{"Me", c.me}}), &why)) << why;
+        }
+        char out[32];
+        EXPECT_EQ(ScoreMeHeading(c.me ? &words : nullptr, out), c.heading);
+    }
+}
+
+// A count in words: the text for one, or the text for more with its number; cut between
+// characters when it is longer than the room it is written into.
+TEST(ScorePageWords, CountsAreWholeTextsForOneAndForMore) {
+    Catalogue greek;
+    std::string why;
+    ASSERT_TRUE(greek.Load(
+        MessageCatalogueBytes(
+            {{"(1 hint)", "(1 \u03b2\u03bf\u03ae\u03b8\u03b5\u03b9\u03b1)"},
+             {"({count} hints)", "({count} \u03b2\u03bf\u03ae\u03b8\u03b5\u03b9\u03b5\u03c2)"}}),
+        &why))
+        << why;
+    struct Case {
+        const Catalogue* words;
+        int n;
+        size_t room;
+        std::string_view said;
+    };
+    const Case cases[] = {
+        {nullptr, 1, 64, "(1 hint)"},
+        {nullptr, 2, 64, "(2 hints)"},
+        {nullptr, 250, 64, "(250 hints)"},
+        {&greek, 1, 64, "(1 \u03b2\u03bf\u03ae\u03b8\u03b5\u03b9\u03b1)"},
+        {&greek, 3, 64, "(3 \u03b2\u03bf\u03ae\u03b8\u03b5\u03b9\u03b5\u03c2)"},
+        {&greek, 3, 6, "(3 \u03b2"},  // a Greek letter is two bytes: the third is not split
+        {nullptr, 2, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " in " << c.room << " bytes");
+        char out[64];
+        EXPECT_EQ(CountedWords(c.words, table_texts::kScoreOneHint, table_texts::kScoreHints, c.n,
+                               std::span<char>(out, c.room)),
+                  c.said);
+    }
+}
+
+// Every language's lines on the score page: the heading four letters, the result and the
+// hints within the sheet's eighteen, and every letter one the handwriting holds.
+TEST(ScorePageWords, EveryLanguagesLinesFitTheSheetInTheHandwriting) {
+    constexpr int32_t kSheetLetters = 18;
+    auto written = [](std::string_view line) {
+        std::string missing;
+        for (size_t at = 0; at < line.size();) {
+            const char32_t c = NextCharacter(line, &at);
+            if (CellOfCharacter(kHandwritingFontBlocks, c) < 0)
+                missing += " U+" + std::to_string(uint32_t(c));
+        }
+        return missing;
+    };
+    std::vector<std::string> languages = ShippedLanguages();
+    languages.insert(languages.begin(), "");  // English
+    for (const std::string& code : languages) {
+        SCOPED_TRACE(code.empty() ? "English" : code);
+        Catalogue catalogue;
+        std::string why;
+        if (!code.empty()) {
+            ASSERT_TRUE(LoadShippedCatalogue(code, &catalogue, &why)) << why;
+        }
+        const Catalogue* words = code.empty() ? nullptr : &catalogue;
+        char me[32];
+        const std::string_view heading = ScoreMeHeading(words, me);
+        EXPECT_EQ(CharacterCount(heading), 4) << heading;
+        const size_t first = heading.find_first_not_of(' ');
+        EXPECT_EQ(heading.substr(first, heading.find_last_not_of(' ') + 1 - first),
+                  Translated(words, table_texts::kScoreMe))
+            << "a word of three letters at most, not cut";
+        std::vector<std::string> lines = {std::string(Translated(words, table_texts::kScoreWon)),
+                                          std::string(Translated(words, table_texts::kScoreLost))};
+        for (const int n : {1, 2, 99, 999}) {
+            char out[64];
+            lines.emplace_back(
+                CountedWords(words, table_texts::kScoreOneHint, table_texts::kScoreHints, n, out));
+            EXPECT_NE(lines.back().find(std::to_string(n)), std::string::npos) << lines.back();
+        }
+        lines.emplace_back(heading);
+        for (const std::string& line : lines) {
+            EXPECT_GT(CharacterCount(line), 0);
+            EXPECT_LE(CharacterCount(line), kSheetLetters) << line;
+            EXPECT_EQ(written(line), "") << line << ": characters the handwriting lacks";
+        }
+        if (!code.empty()) {
+            EXPECT_NE(lines[0], table_texts::kScoreWon) << "not translated";
+            EXPECT_NE(lines[1], table_texts::kScoreLost) << "not translated";
+        }
+    }
+}
+
+// The handwriting holds the letters of every language the game speaks: a Greek and a
+// Turkish word are written from their own cells, never the missing character's.
+TEST(HandwritingFont, WritesGreekAndTurkishWordsFromTheirCells) {
+    BitmapFont hand;
+    hand.SetCells(19, 27, 20);
+    hand.Blocks = kHandwritingFontBlocks;
+    const int32_t cells = CellCount(kHandwritingFontBlocks);
+    // Each cell a colour of its own: 0x6000 and its number.
+    hand.Picture = platform::MakeSurface(20 * 19, FontRows(kHandwritingFontBlocks, 20) * 27, 0);
+    for (int32_t cell = 0; cell < cells; ++cell)
+        for (int y = 0; y < 27; ++y)
+            for (int x = 0; x < 19; ++x)
+                hand.Picture.Row((cell / 20) * 27 + y)[(cell % 20) * 19 + x] =
+                    uint16_t(0x6000 + cell);
+    platform::SetSurfaceColorKey(hand.Picture, platform::ColorKey::ArtKey);
+    const int32_t missing = CellOfCharacter(kHandwritingFontBlocks, kMissingCharacter);
+    for (const std::u32string& word :
+         {std::u32string(U"\u039a\u03b5\u03c1\u03b4\u03af\u03c3\u03b1\u03bc\u03b5!"),
+          std::u32string(U"Kazand\u0131k \u0130\u015f\u011f\u00e7\u00f6\u00fc"),
+          std::u32string(U"Gagn\u00e9 \u00df \u00a1\u0152")}) {
+        std::string utf8;
+        for (const char32_t c : word) {
+            char bytes[4];
+            utf8.append(bytes, EncodeCharacter(c, bytes));
+        }
+        SCOPED_TRACE(utf8);
+        Surface table = platform::MakeSurface(800, 600, kFelt);
+        hand.XPos = 20;
+        hand.YPos = 40;
+        DrawList list;
+        list.Begin(800, 600, 1, kTableClip);
+        hand.DrawText(list, utf8, true);
+        Compose(list, table, kTableClip);
+        for (size_t i = 0; i < word.size(); ++i) {
+            const uint16_t px = table.At(20 + 17 * int(i) + 9, 40 + 13);
+            if (word[i] == U' ') {
+                EXPECT_EQ(px, kFelt) << "a space is left blank";
+                continue;
+            }
+            const int32_t cell = CellOfCharacter(kHandwritingFontBlocks, word[i]);
+            ASSERT_GE(cell, 0) << "U+" << std::hex << uint32_t(word[i]) << " has no cell";
+            EXPECT_NE(cell, missing);
+            EXPECT_EQ(px, uint16_t(0x6000 + cell)) << "letter " << i;
+        }
+    }
 }
 
 TEST_F(DrawFixture, TheClockIsWhollyOnTheTable) {

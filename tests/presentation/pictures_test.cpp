@@ -1,8 +1,8 @@
 // Loading the table's pictures from the build's archive at each density: every picture and
 // font exactly the density times its 1x size, the fonts' cells still in table units, and a
 // picture the density's set lacks reported like any missing picture; the four-colour suits'
-// pictures in place of the usual ones when the options ask for them, and the rules page of
-// the game being played alone.
+// pictures in place of the usual ones when the options ask for them, the pictures with words
+// in the table's language, and the rules page of the game being played alone.
 #include "presentation/pictures.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,10 @@
 #include "core/services.h"
 #include "platform/null_platform.h"
 #include "platform/picture_convert.h"
+#include "platform/picture_load.h"
 #include "resources/density_names.h"
+#include "resources/font_cells.h"
+#include "resources/pak_archive.h"
 #include "resources/pak_fixture.h"
 #include "resources/unpack.h"
 #include "rules/rules_text.h"
@@ -33,6 +36,22 @@ constexpr const char* kBuiltPak = TARRABEL_PAK_PATH;
 constexpr const char* kBuiltPak = "";
 #endif
 
+// Writes every entry of the archive into its folder under `to`, every set and language.
+bool ExtractAll(const std::string& pakPath, const fs::path& to) {
+    PakArchive pak;
+    std::string error;
+    if (!pak.Open(pakPath, &error)) return false;
+    for (int32_t i = 0; i < pak.EntryCount(); ++i) {
+        EntryTarget target;
+        if (!ClassifyEntry(pak.EntryName(i), &target, &error)) return false;
+        if (target.Marker) continue;
+        const fs::path folder = to / kResourceFolders[target.Folder].Name;
+        fs::create_directories(folder);
+        if (!pak.SaveEntry(i, (folder / target.FileName).string(), &error)) return false;
+    }
+    return true;
+}
+
 class PicturesAtDensity : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -42,19 +61,22 @@ class PicturesAtDensity : public ::testing::Test {
         GameInit(*game, DefaultOptions(GameVariant::PisYedili),
                  Services{&clock, &rng, &sound, nullptr});
     }
-    // Unpacks the archive for `density` into its own folder and loads from it at `loadAt`.
+    // Unpacks the archive for `density` (and `language`) into its own folder and loads from
+    // it at `loadAt` in that language.
     bool Load(int density, int loadAt, TablePictures& pics, std::string* error,
-              const std::function<void(const fs::path& res)>& spoil = nullptr) {
+              const std::function<void(const fs::path& res)>& spoil = nullptr,
+              const std::string& language = {}) {
         const fs::path app = folder.Path() / std::to_string(density);
         fs::create_directories(app);
         fs::copy_file(kBuiltPak, app / "res134.pak", fs::copy_options::overwrite_existing);
         UnpackOptions options;
         options.ArchiveFolder = app;
         options.Density = density;
+        options.Language = language;
         ResourceTree tree;
         if (!UnpackResources(options, platform::ConvertJpegToBmp, &tree, error)) return false;
         if (spoil) spoil(tree.Root / "res");
-        const bool ok = LoadPictures(null, tree, *game, pics, error, loadAt);
+        const bool ok = LoadPictures(null, tree, *game, pics, error, loadAt, language);
         DeleteResources(tree);
         return ok;
     }
@@ -183,6 +205,74 @@ TEST_F(PicturesAtDensity, OnlyTheRulesPageOfTheGameBeingPlayedIsLoaded) {
     for (const platform::Surface& page : pics.RulesPages)
         EXPECT_TRUE(page.Empty());
     DeleteResources(tree);
+}
+
+// ---- the pictures with words in them -------------------------------------------------------
+
+// The announcements, the score sheet and the rules page are the table's language's; where
+// its copy of a picture is missing (or the language has none at all), the English one
+// stands in.
+TEST_F(PicturesAtDensity, ThePicturesWithWordsAreTheLanguagesWithEnglishWhereItHasNone) {
+    // The pictures as the archive holds them, read straight from a tree of every set.
+    const fs::path all = folder.Path() / "all";
+    fs::create_directories(all);
+    ASSERT_TRUE(ExtractAll(kBuiltPak, all));
+    auto file = [&](const char* folderName, const std::string& name) {
+        platform::Surface s;
+        std::string error;
+        EXPECT_TRUE(platform::LoadPictureFile((all / folderName / name).string(), &s, &error))
+            << error;
+        return s.Pixels;
+    };
+    struct Case {
+        const char* language;
+        const char* removed;   // the language's copy taken out of the tree, or null
+        const char* passFrom;  // the pass plaque's file
+        const char *scoreFrom, *clubsFrom;
+        const char* rulesFrom;  // the rules page's name, as the table keeps it
+    };
+    const int k = 2;
+    const Case cases[] = {
+        {"", nullptr, "PASS@2x.png", "Scorepage_800x600@2x.png", "CLUBS@2x.png",
+         "RulesPage_4@2x.png"},
+        {"el", nullptr, "PASS.el@2x.png", "Scorepage_800x600.el@2x.png", "CLUBS.el@2x.png",
+         "RulesPage_4.el@2x.png"},
+        {"tr", "Numbers/PASS.tr@2x.png", "PASS@2x.png", "Scorepage_800x600.tr@2x.png",
+         "CLUBS.tr@2x.png", "RulesPage_4.tr@2x.png"},
+        {"xx", nullptr, "PASS@2x.png", "Scorepage_800x600@2x.png", "CLUBS@2x.png",
+         "RulesPage_4@2x.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.language << "\"");
+        TablePictures pics;
+        std::string error;
+        ASSERT_TRUE(Load(
+            k, k, pics, &error,
+            [&](const fs::path& res) {
+                if (c.removed) {
+                    ASSERT_TRUE(fs::remove(res / c.removed));
+                }
+            },
+            c.language))
+            << error;
+        // The score page is written in a handwriting that holds the letters of every
+        // language, found by their characters (resources/font_cells.h).
+        const BitmapFont& line = pics.ScoreLineFonts[10];
+        const int32_t cell = CellOfCharacter(kHandwritingFontBlocks, U'\u015f');
+        EXPECT_EQ(line.CellRect(int(U'\u015f')).Left, (cell % kFontColumns) * kFontCellWidth);
+        EXPECT_EQ(line.CellRect(int(U'\u015f')).Top, (cell / kFontColumns) * kFontCellHeight);
+        EXPECT_EQ(line.Pixels().Height,
+                  FontRows(kHandwritingFontBlocks, kFontColumns) * kFontCellHeight * k);
+        EXPECT_EQ(pics.PassBanner.Pixels, file("Numbers", c.passFrom));
+        EXPECT_EQ(pics.ScorePage.Pixels, file("Bitmaps", c.scoreFrom));
+        EXPECT_EQ(pics.SuitIcons[size_t(kClubs)].Pixels, file("Numbers", c.clubsFrom));
+        const std::string& rules = pics.RulesPageName;
+        EXPECT_EQ(rules.substr(rules.rfind('\\') + 1), c.rulesFrom);
+        // A language's plaque is not the English one: its word is another.
+        if (std::string_view(c.passFrom) != "PASS@2x.png") {
+            EXPECT_NE(pics.PassBanner.Pixels, file("Numbers", "PASS@2x.png"));
+        }
+    }
 }
 
 // ---- the four-colour suits ----------------------------------------------------------------

@@ -15,13 +15,15 @@
 
 #include "core/hand_layout.h"
 #include "core/hand_queries.h"
+#include "core/utf8_text.h"
+#include "narration/catalogue.h"
 #include "picture_fixture.h"
 #include "platform/null_platform.h"
 #include "presentation/draw_table.h"
-#include "presentation/utf8_text.h"
 #include "resources/density_names.h"
 #include "rules/setup.h"
 #include "support/game_folder.h"
+#include "support/pseudo_language.h"
 #include "support/table_fixture.h"
 
 namespace tarrabel::test {
@@ -504,12 +506,14 @@ struct WordsFixture : testing::Test {
             d.Shown = false;
         FakeWordsPictures(*pics);
     }
+    // The language of the table's own words (null: English).
+    const Catalogue* language = nullptr;
     // The table with the words over it, read back.
     std::vector<Glyph> Draw(int32_t now = kNow) {
         back = pics->Felt;
         DrawList list;
         list.Begin(800, 600, 1, kTableClip);
-        TableCanvas canvas{*pics, list};
+        TableCanvas canvas{*pics, list, language};
         DrawTable(t.g, canvas, 0);
         DrawTableWords(t.g, *words, canvas, now);
         Compose(list, back, kTableClip);
@@ -889,6 +893,55 @@ TEST_F(LogFixture, AnEmptyLogSaysSoAndCharactersTheFontLacksShowAsQuestionMarks)
     EXPECT_EQ(Rows(glyphs),
               std::vector<std::string>{
                   "Ey\xC3\xBC\xC4\x9F \xCE\xB1\xCE\xB2 ? \xE2\x80\x9Cok\xE2\x80\x9D"});
+}
+
+// The panel's own words are the table's language's, its counts whole texts for one and for
+// more; the sentences are the narrator's, written as they come.
+TEST_F(LogFixture, ThePanelsOwnWordsAreInTheTablesLanguage) {
+    Catalogue french;
+    std::string why;
+    ASSERT_TRUE(french.Load(
+        MessageCatalogueBytes({{"Play log - this deal", "Journal - cette manche"},
+                               {"L or Esc closes, arrows and Page Up/Down scroll", "L ferme"},
+                               {"Nothing has happened in this deal yet.", "Rien encore."},
+                               {"You", "Vous"},
+                               {"\u2191 1 more above", "\u2191 encore une"},
+                               {"\u2191 {count} more above", "\u2191 encore {count}"},
+                               {"\u2193 1 below", "\u2193 une dessous"},
+                               {"\u2193 {count} below", "\u2193 {count} dessous"}}),
+        &why))
+        << why;
+    language = &french;
+    Deal({5, 4, 11, 0});
+    t.g.SeatName = {"Me  ", "Mia ", "Ian ", "Tom "};
+    std::vector<Glyph> glyphs = Draw();
+    EXPECT_EQ(TextAt(glyphs, kText, kTitle).Text.substr(0, 22), "Journal - cette manche");
+    EXPECT_EQ(RightEnd(glyphs, kTitle, 28), "Vous 5  Mia 4  Ian 11  Tom 0");
+    EXPECT_EQ(TextAt(glyphs, kText, kKeys).Text, "L ferme");
+    EXPECT_EQ(Rows(glyphs), std::vector<std::string>{"Rien encore."});
+
+    struct Case {
+        int sentences, scroll;
+        const char* more;  // at the right end of the keys' line
+    };
+    const Case cases[] = {
+        {kLogRows + 1, 0, "\u2191 encore une"},
+        {kLogRows + 5, 0, "\u2191 encore 5"},
+        {kLogRows + 5, 4, "\u2191 encore une  \u2193 4 dessous"},
+        {kLogRows + 5, 5, "\u2193 5 dessous"},
+        {kLogRows + 5, 1, "\u2191 encore 4  \u2193 une dessous"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.more);
+        words->Log.Clear();
+        for (int i = 0; i < c.sentences; ++i)
+            words->Log.Add("Line " + std::to_string(100 + i));
+        words->LogScroll = c.scroll;
+        glyphs = Draw();
+        const int32_t chars = CharacterCount(c.more);
+        EXPECT_EQ(RightEnd(glyphs, kKeys, chars), c.more);
+        EXPECT_EQ(RightEnd(glyphs, kKeys, chars + 1)[0], ' ') << "nothing more before it";
+    }
 }
 
 // ---- the real pictures -------------------------------------------------------------------

@@ -1,21 +1,25 @@
 // The res134.pak this build made: every entry unpacks into the tree, every picture has the
 // size the table relies on (a card the height of its deck in the layout) and the key colour
 // exactly where the table shows through, the pointer its tip on the hot spot, every font
-// its cell grid with each glyph clear of its cell's edges (and the words font the letters of
-// the game's languages), every sound is the PCM format the sound layer loads, and the
-// clean-up leaves nothing behind.
+// its cell grid with each glyph clear of its cell's edges (and the words font and the
+// handwriting the letters of the game's languages), the pictures with words in them in every
+// language, every sound is the PCM format the sound layer loads, and the clean-up leaves
+// nothing behind.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/cards.h"
 #include "core/options.h"
@@ -24,11 +28,14 @@
 #include "platform/picture_load.h"
 #include "platform/surface.h"
 #include "resources/density_names.h"
+#include "resources/font_cells.h"
 #include "resources/four_colour_names.h"
+#include "resources/language_names.h"
 #include "resources/pak_archive.h"
 #include "resources/unpack.h"
 #include "resources/words_art.h"
 #include "rules/rules_text.h"
+#include "support/shipped_languages.h"
 
 namespace tarrabel::test {
 namespace {
@@ -104,6 +111,23 @@ std::vector<Expected> ExpectedPictures() {
     return list;
 }
 
+// The pictures with words in them, drawn in English and again in every language the game
+// ships (resources/language_names.h): the suit and pass plaques, the score sheet and the
+// rules pages, by their folder and English 1x name.
+std::vector<Expected> PicturesWithWords() {
+    std::vector<Expected> list;
+    for (auto name : kSuitFileNames) {
+        list.push_back({"Numbers", std::string(name), 182, 41});
+        if (HasFourColourPicture(name))
+            list.push_back({"Numbers", SuitColourPictureName(name, true), 182, 41});
+    }
+    list.push_back({"Numbers", std::string(kPassFileName), 182, 41});
+    list.push_back({"Bitmaps", "Scorepage_800x600.bmp", 0, 0});
+    for (std::string_view page : kRulesPageFileNames)
+        list.push_back({"Bitmaps", std::string(page), kRulesPageWidth, kRulesPageHeight});
+    return list;
+}
+
 class BuiltArchive : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -160,6 +184,17 @@ TEST_F(BuiltArchive, EveryEntryIsAFileOfTheTreeOrAMarker) {
             EXPECT_TRUE(files.count(name)) << name;
         }
     }
+    // The pictures with words in them again in every language, at every density.
+    const std::vector<std::string> languages = ShippedLanguages();
+    EXPECT_FALSE(languages.empty());
+    for (const std::string& language : languages)
+        for (const Expected& e : PicturesWithWords())
+            for (int density = 1; density <= kMaxDensity; ++density) {
+                const std::string name =
+                    e.Folder + "/" +
+                    DensityPictureName(LanguagePictureName(e.File, language), density);
+                EXPECT_TRUE(files.count(name)) << name;
+            }
 }
 
 TEST_F(BuiltArchive, PicturesHaveTheirSizesAndKeyColour) {
@@ -273,15 +308,40 @@ TEST_F(BuiltArchive, TheTableBackgroundArrivesAsJpegAndBitmap) {
     EXPECT_TRUE(fs::exists(In("Bitmaps", "Back_800x600.jpg")));
 }
 
+// The three old fonts and the characters each holds.
+struct OldFont {
+    const char* File;
+    std::span<const CharacterBlock> Blocks;
+};
+const OldFont kOldFonts[] = {{"fntHandParker.bmp", kHandwritingFontBlocks},
+                             {"fntDigit.bmp", kAsciiFontBlocks},
+                             {"fntDeluxe.bmp", kAsciiFontBlocks}};
+
+// A character for a message: itself when it is printable ASCII, else its code point.
+std::string Named(char32_t c) {
+    if (c > U' ' && c < 0x7F) return std::string(1, char(c));
+    char code[16];
+    std::snprintf(code, sizeof code, " U+%04X", unsigned(c));
+    return code;
+}
+
+// The character of each cell of a font holding `blocks`.
+std::vector<char32_t> CharactersOf(std::span<const CharacterBlock> blocks) {
+    std::vector<char32_t> characters;
+    for (const CharacterBlock& b : blocks)
+        for (int32_t i = 0; i < b.Count; ++i)
+            characters.push_back(b.First + char32_t(i));
+    return characters;
+}
+
 TEST_F(BuiltArchive, FontsAreGridsOfCellsFromTheSpaceOn) {
     constexpr int kCellW = 19, kCellH = 27, kColumns = 20;
-    constexpr int kCells = '~' - ' ' + 1;
-    for (const char* font : {"fntHandParker.bmp", "fntDigit.bmp", "fntDeluxe.bmp"}) {
-        SCOPED_TRACE(font);
-        SurfacePtr s = LoadRgb(In("fntFonts", font));
+    for (const OldFont& font : kOldFonts) {
+        SCOPED_TRACE(font.File);
+        SurfacePtr s = LoadRgb(In("fntFonts", font.File));
         ASSERT_TRUE(s);
         EXPECT_EQ(s->w, kCellW * kColumns);
-        ASSERT_GE(s->h, kCellH * ((kCells + kColumns - 1) / kColumns));
+        ASSERT_EQ(s->h, kCellH * FontRows(font.Blocks, kColumns));
         auto cellPainted = [&](char c) {
             const int k = c - ' ';
             const int x = (k % kColumns) * kCellW, y = (k / kColumns) * kCellH;
@@ -300,26 +360,54 @@ TEST_F(BuiltArchive, FontsAreGridsOfCellsFromTheSpaceOn) {
             << c;
 }
 
+// The handwriting writes the score page in every language the game speaks: ink in the cell of
+// each letter French, German, Spanish, Turkish and Greek need.
+TEST_F(BuiltArchive, TheHandwritingHoldsTheLettersOfTheGamesLanguages) {
+    constexpr int kCellW = 19, kCellH = 27, kColumns = 20;
+    SurfacePtr s = LoadRgb(In("fntFonts", "fntHandParker.bmp"));
+    ASSERT_TRUE(s);
+    const std::u32string needed =
+        U"\u00E0\u00E2\u00E7\u00E8\u00E9\u00EA\u00EB\u00EE\u00EF\u00F4\u00F9\u00FB\u00FC"
+        U"\u00FF\u0153\u0152\u00C0\u00C9\u00C7\u00AB\u00BB"  // French
+        U"\u00E4\u00F6\u00DF\u00C4\u00D6\u00DC"              // German
+        U"\u00E1\u00ED\u00F3\u00FA\u00F1\u00D1\u00BF\u00A1"  // Spanish
+        U"\u011F\u011E\u0131\u0130\u015F\u015E\u00D6\u00C7"  // Turkish
+        U"\u03B1\u03B2\u03B3\u03B4\u03B5\u03B6\u03B7\u03B8\u03B9\u03BA\u03BB\u03BC"
+        U"\u03BD\u03BE\u03BF\u03C0\u03C1\u03C3\u03C2\u03C4\u03C5\u03C6\u03C7\u03C8"
+        U"\u03C9\u03AC\u03AD\u03AE\u03AF\u03CC\u03CD\u03CE\u0391\u0394\u03A3\u03A9"
+        U"\u0386\u0388\u038F\u03CA\u03CB\u0390\u037E\u0387"  // Greek
+        U"\u2013\u2014\u2019\u201C\u201D\u2026";             // punctuation
+    std::string missing;
+    for (const char32_t c : needed) {
+        const int32_t cell = CellOfCharacter(kHandwritingFontBlocks, c);
+        const bool painted =
+            cell >= 0 && CountKey(s.get(), (cell % kColumns) * kCellW, (cell / kColumns) * kCellH,
+                                  kCellW, kCellH) < kCellW * kCellH;
+        if (!painted) missing += Named(c);
+    }
+    EXPECT_EQ(missing, "") << "letters without ink";
+}
+
 // The game blits whole 19 x 27 cells 17 pixels apart. Every glyph keeps two clear columns
 // each side, so neighbours never touch, and a clear top and bottom row: ink reaching a cell's
 // edge would be a glyph cut off there, or one spilling into the next cell.
 TEST_F(BuiltArchive, GlyphsKeepClearOfTheirCellEdges) {
     constexpr int kCellW = 19, kCellH = 27, kColumns = 20;
-    constexpr int kCells = '~' - ' ' + 1;
-    for (const char* font : {"fntHandParker.bmp", "fntDigit.bmp", "fntDeluxe.bmp"}) {
-        SCOPED_TRACE(font);
-        SurfacePtr s = LoadRgb(In("fntFonts", font));
+    for (const OldFont& font : kOldFonts) {
+        SCOPED_TRACE(font.File);
+        SurfacePtr s = LoadRgb(In("fntFonts", font.File));
         ASSERT_TRUE(s);
         ASSERT_GE(s->w, kCellW * kColumns);
-        ASSERT_GE(s->h, kCellH * ((kCells + kColumns - 1) / kColumns));
+        ASSERT_GE(s->h, kCellH * FontRows(font.Blocks, kColumns));
+        const std::vector<char32_t> characters = CharactersOf(font.Blocks);
         std::string touching;
-        for (int k = 0; k < kCells; ++k) {
+        for (int k = 0; k < int(characters.size()); ++k) {
             const int x = (k % kColumns) * kCellW, y = (k / kColumns) * kCellH;
             const int clear = CountKey(s.get(), x, y, 2, kCellH) +
                               CountKey(s.get(), x + kCellW - 2, y, 2, kCellH) +
                               CountKey(s.get(), x + 2, y, kCellW - 4, 1) +
                               CountKey(s.get(), x + 2, y + kCellH - 1, kCellW - 4, 1);
-            if (clear != 4 * kCellH + 2 * (kCellW - 4)) touching += char(' ' + k);
+            if (clear != 4 * kCellH + 2 * (kCellW - 4)) touching += Named(characters[size_t(k)]);
         }
         EXPECT_EQ(touching, "") << "glyphs reaching their cell's edge";
     }
@@ -562,13 +650,14 @@ TEST_P(DensitySets, TheCardsCornerIndexSitsWhereTheOneXIndexSits) {
 TEST_P(DensitySets, FontsKeepTheirCellGridAtKTimesTheCellSize) {
     const int k = GetParam();
     constexpr int kCellW = 19, kCellH = 27, kColumns = 20;
-    constexpr int kCells = '~' - ' ' + 1;
-    for (const char* font : {"fntHandParker.bmp", "fntDigit.bmp", "fntDeluxe.bmp"}) {
-        SCOPED_TRACE(font);
-        const platform::Surface one = Load("fntFonts", font, false);
-        const platform::Surface sharp = Load("fntFonts", font, true);
+    for (const OldFont& font : kOldFonts) {
+        SCOPED_TRACE(font.File);
+        const platform::Surface one = Load("fntFonts", font.File, false);
+        const platform::Surface sharp = Load("fntFonts", font.File, true);
+        const std::vector<char32_t> characters = CharactersOf(font.Blocks);
+        const int cells = int(characters.size());
         ASSERT_EQ(sharp.Width, kColumns * kCellW * k);
-        ASSERT_GE(sharp.Height, ((kCells + kColumns - 1) / kColumns) * kCellH * k);
+        ASSERT_EQ(sharp.Height, FontRows(font.Blocks, kColumns) * kCellH * k);
         auto painted = [](const platform::Surface& s, int x0, int y0, int w, int h) {
             int n = 0;
             for (int y = y0; y < y0 + h; ++y)
@@ -577,17 +666,17 @@ TEST_P(DensitySets, FontsKeepTheirCellGridAtKTimesTheCellSize) {
             return n;
         };
         std::string blankOnlyOnce, touching;
-        for (int c = 0; c < kCells; ++c) {
+        for (int c = 0; c < cells; ++c) {
             const int x = (c % kColumns) * kCellW, y = (c / kColumns) * kCellH;
             const bool oneInk = painted(one, x, y, kCellW, kCellH) > 0;
             const bool sharpInk = painted(sharp, x * k, y * k, kCellW * k, kCellH * k) > 0;
-            if (oneInk != sharpInk) blankOnlyOnce += char(' ' + c);
+            if (oneInk != sharpInk) blankOnlyOnce += Named(characters[size_t(c)]);
             // Two table units clear each side, one above and below, as at 1x.
             const int edge = painted(sharp, x * k, y * k, 2 * k, kCellH * k) +
                              painted(sharp, (x + kCellW - 2) * k, y * k, 2 * k, kCellH * k) +
                              painted(sharp, x * k, y * k, kCellW * k, 1) +
                              painted(sharp, x * k, (y + kCellH) * k - 1, kCellW * k, 1);
-            if (edge > 0) touching += char(' ' + c);
+            if (edge > 0) touching += Named(characters[size_t(c)]);
         }
         EXPECT_EQ(blankOnlyOnce, "") << "characters drawn at one size only";
         EXPECT_EQ(touching, "") << "glyphs reaching their cell's edge";
@@ -612,8 +701,11 @@ TEST_P(DensitySets, TheWordsFontKeepsItsCellsAtKTimesTheirSize) {
         const int x = (cell % kWordsColumns) * kWordsCellWidth;
         const int y = (cell / kWordsColumns) * kWordsCellHeight;
         if (inked(one, x, y, kWordsCellWidth, kWordsCellHeight) !=
-            inked(sharp, x * k, y * k, kWordsCellWidth * k, kWordsCellHeight * k))
-            blankOnlyOnce += " " + std::to_string(cell);
+            inked(sharp, x * k, y * k, kWordsCellWidth * k, kWordsCellHeight * k)) {
+            // Appended: g++ 12 warns falsely about " " + std::to_string(cell).
+            blankOnlyOnce += ' ';
+            blankOnlyOnce += std::to_string(cell);
+        }
     }
     EXPECT_EQ(blankOnlyOnce, "") << "cells drawn at one size only";
 }
@@ -669,6 +761,70 @@ TEST_P(DensitySets, OnlyThePixelsPaintedAsTheKeyAreLeftOutOnTheTable) {
         EXPECT_EQ(vanish, 0);
     }
     EXPECT_GT(pictures, 3 * 56);
+}
+
+// --- The languages -------------------------------------------------------------------------
+//
+// The archive unpacked for a table that speaks a language: its copies of the pictures with
+// words in them beside the English pictures, no other language's; each copy the English
+// picture's size and outline (where the table shows through), with other words in it.
+
+TEST(BuiltArchiveLanguages, ATableGetsItsLanguagesPicturesAndNoOthers) {
+    if (std::string(kBuiltPak).empty() || !fs::exists(kBuiltPak))
+        GTEST_SKIP() << "this build makes no res134.pak";
+    const std::vector<std::string> languages = ShippedLanguages();
+    ASSERT_FALSE(languages.empty());
+    for (int density = 1; density <= kMaxDensity; ++density) {
+        const std::string& language = languages[size_t(density) % languages.size()];
+        SCOPED_TRACE(testing::Message() << language << " at " << density << "x");
+        TempFolder folder;
+        fs::copy_file(kBuiltPak, folder.Path() / "res134.pak");
+        UnpackOptions options;
+        options.ArchiveFolder = folder.Path();
+        options.Density = density;
+        options.Language = language;
+        ResourceTree tree;
+        std::string error;
+        ASSERT_TRUE(UnpackResources(options, platform::ConvertJpegToBmp, &tree, &error)) << error;
+        int copies = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(tree.Root / "res")) {
+            const std::string file = entry.path().filename().string();
+            if (!entry.is_regular_file() || !IsPictureFile(file)) continue;
+            EXPECT_EQ(DensityOfFileName(file), density) << file;
+            const std::string_view of = LanguageOfFileName(file);
+            EXPECT_TRUE(of.empty() || of == language) << file;
+            copies += of.empty() ? 0 : 1;
+        }
+        EXPECT_EQ(copies, int(PicturesWithWords().size()));
+        for (const Expected& e : PicturesWithWords()) {
+            const fs::path folderPath = tree.Root / "res" / e.Folder;
+            const std::string english = DensityPictureName(e.File, density);
+            const std::string copy =
+                DensityPictureName(LanguagePictureName(e.File, language), density);
+            SCOPED_TRACE(copy);
+            platform::Surface inEnglish, inLanguage;
+            ASSERT_TRUE(
+                platform::LoadPictureFile((folderPath / english).string(), &inEnglish, &error))
+                << error;
+            ASSERT_TRUE(
+                platform::LoadPictureFile((folderPath / copy).string(), &inLanguage, &error))
+                << error;
+            ASSERT_EQ(inLanguage.Width, inEnglish.Width);
+            ASSERT_EQ(inLanguage.Height, inEnglish.Height);
+            if (e.Width > 0) {
+                EXPECT_EQ(inLanguage.Width, e.Width * density);
+            }
+            int outlineDiffers = 0, pixelsDiffer = 0;
+            for (int y = 0; y < inEnglish.Height; ++y)
+                for (int x = 0; x < inEnglish.Width; ++x) {
+                    outlineDiffers += IsKey565(inLanguage, x, y) != IsKey565(inEnglish, x, y);
+                    pixelsDiffer += inLanguage.At(x, y) != inEnglish.At(x, y);
+                }
+            EXPECT_EQ(outlineDiffers, 0) << "pixels where one shows the table and not the other";
+            EXPECT_GT(pixelsDiffer, 0) << "the same words as in English";
+        }
+        DeleteResources(tree);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "narration/catalogue.h"
 #include "resources/pak_fixture.h"
+#include "support/shipped_languages.h"
 
 namespace tarrabel::test {
 namespace {
@@ -153,6 +155,39 @@ TEST_F(PakReading, DamagedArchivesAreRefusedAndTheReaderKeepsItsArchive) {
         EXPECT_EQ(pak.Path(), good.string());
         EXPECT_EQ(pak.EntryCount(), 1);
         EXPECT_EQ(pak.EntrySize(0), 2);
+    }
+}
+
+// The same refusals in each shipped language: the message is the language's, and still
+// names the archive, with the system's reason where it gives one.
+TEST_F(PakReading, RefusalsAreToldInThePlayersLanguage) {
+    for (const std::string& code : ShippedLanguages()) {
+        SCOPED_TRACE(code);
+        Catalogue words;
+        std::string why;
+        ASSERT_TRUE(LoadShippedCatalogue(code, &words, &why)) << why;
+        for (const Damage& d : kDamages) {
+            SCOPED_TRACE(d.what);
+            std::vector<uint8_t> bytes =
+                RawPak({{"Xounds_a", Bytes("abc")}, {"Xounds_b", Bytes("d")}});
+            d.spoil(bytes);
+            const fs::path bad = Pak(bytes, "bad.pak");
+            PakArchive pak;
+            std::string english, said;
+            EXPECT_FALSE(pak.Open(bad.string(), &english));
+            pak.UseWords(&words);
+            EXPECT_FALSE(pak.Open(bad.string(), &said));
+            EXPECT_NE(said, english);
+            EXPECT_NE(said.find(bad.string()), std::string::npos) << said;
+            EXPECT_EQ(said.find('{'), std::string::npos) << said;
+        }
+        PakArchive pak;
+        pak.UseWords(&words);
+        std::string said;
+        const fs::path missing = tmp.Path() / "res134.pak";
+        EXPECT_FALSE(pak.Open(missing.string(), &said));
+        EXPECT_NE(said.find(missing.string()), std::string::npos) << said;
+        EXPECT_NE(said.find("No such file"), std::string::npos) << said;  // the system's words
     }
 }
 

@@ -28,10 +28,11 @@ class Unpack : public ::testing::Test {
     void Archive(const std::vector<RawEntry>& entries) {
         WriteFile(app / "res134.pak", RawPak(entries));
     }
-    bool Run(std::string* error, int density = 1) {
+    bool Run(std::string* error, int density = 1, std::string_view language = {}) {
         UnpackOptions options;
         options.ArchiveFolder = app;
         options.Density = density;
+        options.Language = std::string(language);
         options.TempParent = tmp.Path() / "private";
         fs::create_directories(options.TempParent);
         return UnpackResources(options, convert, &tree, error);
@@ -182,6 +183,102 @@ TEST_F(Unpack, ATreeLeftForAnotherDensityIsReplaced) {
         const bool ownFelt =
             fs::exists(app / "res/Bitmaps" / DensityPictureName(kBackgroundJpeg, c.wanted));
         EXPECT_EQ(ownFelt, c.wanted != 2) << "the archive has no 2x background";
+        ASSERT_TRUE(DeleteResources(tree, &error)) << error;
+    }
+}
+
+// The pictures with words in them come in English and again in each language the game
+// speaks: a table writes out its own language's copies beside the English pictures (which
+// stand in for the ones its language lacks), at its own density, and no other language's.
+TEST_F(Unpack, ALanguageWritesItsOwnCopiesBesideTheEnglishPictures) {
+    Archive({kWitness,
+             {"Xounds_SIGN1.WAV", Bytes("sign")},
+             {"Xumbers_PASS.BMP", Bytes("p1")},
+             {"Xumbers_PASS@2x.png", Bytes("p2")},
+             {"Xumbers_PASS.el.png", Bytes("el1")},
+             {"Xumbers_PASS.el@2x.png", Bytes("el2")},
+             {"Xumbers_PASS.tr.png", Bytes("tr1")},
+             {"Xumbers_CLUBS_4c.tr.png", Bytes("tr4c")},
+             {"Xumbers_CLUBS_4c.BMP", Bytes("c4c")},
+             {"Xitmaps_RulesPage_1.BMP", Bytes("r1")},
+             {"Xitmaps_RulesPage_1.el.png", Bytes("rel")},
+             {"Xitmaps_Back_800x600.jpg", Bytes("j1")},
+             {"Xitmaps_Back_800x600@2x.jpg", Bytes("j2")}});
+    const std::set<std::string> always = {"fntFonts",
+                                          "Sounds",
+                                          "Sounds/CARD_FLIP.WAV",
+                                          "Sounds/SIGN1.WAV",
+                                          "Bitmaps",
+                                          "Numbers",
+                                          "Royal",
+                                          "Roya2",
+                                          "Roya3"};
+    const std::set<std::string> english = {"Numbers/PASS.BMP", "Numbers/CLUBS_4c.BMP",
+                                           "Bitmaps/RulesPage_1.BMP", "Bitmaps/Back_800x600.jpg",
+                                           "Bitmaps/Back_800x600.bmp"};
+    struct Case {
+        const char* language;
+        int density;
+        std::set<std::string> pictures;
+    };
+    const Case cases[] = {
+        {"", 1, english},
+        {"en", 1, english},
+        {"el", 1, {"Numbers/PASS.el.png", "Bitmaps/RulesPage_1.el.png"}},
+        {"tr", 1, {"Numbers/PASS.tr.png", "Numbers/CLUBS_4c.tr.png"}},
+        {"el",
+         2,
+         {"Numbers/PASS@2x.png", "Numbers/PASS.el@2x.png", "Bitmaps/Back_800x600@2x.jpg",
+          "Bitmaps/Back_800x600@2x.bmp"}},
+        // A language the archive has no pictures of: the English ones alone.
+        {"it", 1, english},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << c.language << "\" at " << c.density << "x");
+        std::string error;
+        ASSERT_TRUE(Run(&error, c.density, c.language)) << error;
+        std::set<std::string> expected = always;
+        expected.insert(c.pictures.begin(), c.pictures.end());
+        if (c.density == 1) expected.insert(english.begin(), english.end());
+        EXPECT_EQ(Listing(app / "res"), expected);
+        ASSERT_TRUE(DeleteResources(tree, &error)) << error;
+    }
+}
+
+// A tree left on disk is used again only by a table of the language it was unpacked for;
+// another language unpacks its own pictures in its place.
+TEST_F(Unpack, ATreeLeftForAnotherLanguageIsReplaced) {
+    Archive({kWitness,
+             {"Xumbers_PASS.BMP", Bytes("english")},
+             {"Xumbers_PASS.el.png", Bytes("greek")},
+             {"Xumbers_PASS.tr.png", Bytes("turkish")}});
+    struct Case {
+        const char* left;  // the language of the copy left in the tree; "" none
+        const char* wanted;
+        bool reused;
+    };
+    const Case cases[] = {{"", "", true},
+                          {"el", "el", true},
+                          {"el", "", false},
+                          {"", "el", false},
+                          {"el", "tr", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "left in \"" << c.left << "\", wanted in \"" << c.wanted << "\"");
+        fs::remove_all(app / "res");
+        fs::create_directories(app / "res/Sounds");
+        fs::create_directories(app / "res/Numbers");
+        WriteFile(app / "res/Sounds/CARD_FLIP.WAV", Bytes("old"));
+        WriteFile(app / "res/Numbers/PASS.BMP", Bytes("old"));
+        if (*c.left)
+            WriteFile(app / "res/Numbers" / ("PASS." + std::string(c.left) + ".png"), Bytes("old"));
+        std::string error;
+        ASSERT_TRUE(Run(&error, 1, c.wanted)) << error;
+        EXPECT_EQ(ReadFile(app / "res/Sounds/CARD_FLIP.WAV"), Bytes(c.reused ? "old" : "flip"));
+        if (*c.wanted) {
+            EXPECT_TRUE(
+                fs::exists(app / "res/Numbers" / ("PASS." + std::string(c.wanted) + ".png")));
+        }
         ASSERT_TRUE(DeleteResources(tree, &error)) << error;
     }
 }

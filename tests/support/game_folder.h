@@ -35,9 +35,11 @@ struct GameFolder {
     GameFolder(const GameFolder&) = delete;
     GameFolder& operator=(const GameFolder&) = delete;
 
-    bool Unpack(std::string* error) {
+    // The art, with the pictures of `language` ("el"; empty for English).
+    bool Unpack(std::string* error, const std::string& language = {}) {
         UnpackOptions o;
         o.ArchiveFolder = dir;
+        o.Language = language;
         return UnpackResources(o, platform::ConvertJpegToBmp, &tree, error);
     }
     // The art, unpacked again for each table: a table deletes it once loaded.

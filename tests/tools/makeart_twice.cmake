@@ -1,10 +1,16 @@
 # Runs the art tool twice, into WORK/first and WORK/second, and fails unless both runs made
 # the same files with the same bytes: the art is part of the build and must not change from
-# one build to the next.
-#   cmake -DMAKEART=path/to/makeart -DWORK=folder -P makeart_twice.cmake
+# one build to the next. With LOCALE and LANGUAGES, the pictures with words in those
+# languages too, as the build makes them.
+#   cmake -DMAKEART=path/to/makeart -DWORK=folder [-DLOCALE=folder -DLANGUAGES=fr,el]
+#         -P makeart_twice.cmake
 file(REMOVE_RECURSE ${WORK})
+set(words)
+if(LOCALE)
+    set(words --locale ${LOCALE} --languages ${LANGUAGES})
+endif()
 foreach(run first second)
-    execute_process(COMMAND ${MAKEART} ${WORK}/${run} RESULT_VARIABLE result)
+    execute_process(COMMAND ${MAKEART} ${WORK}/${run} ${words} RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "makeart ${WORK}/${run} failed: ${result}")
     endif()

@@ -10,7 +10,9 @@
 
 #include "session/trace_writer.h"
 #include "simulate/human_policy.h"
+#include "simulate/sentence_reader.h"
 #include "support/sanitized.h"
+#include "support/shipped_languages.h"
 #include "support/table_driver.h"
 #include "support/trace_lines.h"
 
@@ -171,20 +173,13 @@ TEST(Simulate, ReportsADealThatDoesNotEnd) {
 
 // The person's seat played from the table's words alone: every sentence is read back, every
 // key is answered, every card chosen is played, nothing heard contradicts what was heard
-// before, and the plays the words confirmed are the person's plays in the trace. Half the
-// games end their deals with the hands shown, half without; one runs slowly.
-TEST_P(Simulate, EveryDealIsPlayedFromTheWordsAlone) {
+// before, and the plays the words confirmed are the person's plays in the trace.
+void ExpectPlayedFromTheWordsAlone(sim::SimConfig config, int64_t fewestPlays) {
     char* text = nullptr;
     size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
     ASSERT_NE(out, nullptr);
     JsonTraceWriter writer(out);
-    sim::SimConfig config;
-    config.variant = GetParam();
-    config.deals = DealsToPlay(60);
-    config.seed = 500 + uint64_t(GetParam());
-    config.showHands = int(GetParam()) % 2 == 0;
-    config.slow = GetParam() == GameVariant::Agonia;
     config.seat0 = sim::Seat0Player::Words;
     config.trace = &writer;
     const sim::SimResult r = sim::RunSimulation(config);
@@ -202,9 +197,54 @@ TEST_P(Simulate, EveryDealIsPlayedFromTheWordsAlone) {
     for (size_t at = trace.find("{\"ev\":\"play\",\"seat\":0,"); at != std::string::npos;
          at = trace.find("{\"ev\":\"play\",\"seat\":0,", at + 1))
         ++personsPlays;
-    EXPECT_GT(r.wordsPlays, 60);
+    EXPECT_GT(r.wordsPlays, fewestPlays);
     EXPECT_EQ(r.wordsPlays, personsPlays);
 }
+
+// Half the games end their deals with the hands shown, half without; one runs slowly.
+TEST_P(Simulate, EveryDealIsPlayedFromTheWordsAlone) {
+    sim::SimConfig config;
+    config.variant = GetParam();
+    config.deals = DealsToPlay(60);
+    config.seed = 500 + uint64_t(GetParam());
+    config.showHands = int(GetParam()) % 2 == 0;
+    config.slow = GetParam() == GameVariant::Agonia;
+    ExpectPlayedFromTheWordsAlone(config, 60);
+}
+
+// The same in every language the game ships: the narrator speaks it (its first sentence is
+// none that English reads), and the stand-in hears it in it. Some deals of each game, the
+// hands shown at the end of every other one.
+class WordsInEachLanguage : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(WordsInEachLanguage, EveryGameIsPlayedFromTheWordsAlone) {
+    Catalogue words;
+    std::string why;
+    ASSERT_TRUE(LoadShippedCatalogue(GetParam(), &words, &why)) << why;
+    struct FirstSentence final : SentenceSink {
+        std::string text;
+        void Said(const Sentence& s) override {
+            if (text.empty()) text = s.View();
+        }
+    };
+    for (GameVariant v : kAllVariants) {
+        SCOPED_TRACE(NameOf(v));
+        FirstSentence first;
+        sim::SimConfig config;
+        config.variant = v;
+        config.deals = DealsToPlay(20);
+        config.seed = 900 + uint64_t(v);
+        config.showHands = int(v) % 2 == 1;
+        config.language = &words;
+        config.words = &first;
+        ExpectPlayedFromTheWordsAlone(config, config.deals);
+        sim::HeardSentence heard;
+        EXPECT_FALSE(sim::SentenceReader().Read(first.text, heard, why)) << first.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WordsInEachLanguage, ::testing::ValuesIn(ShippedLanguages()),
+                         [](const auto& info) { return info.param; });
 
 // The simulator replays from the seed alone: the deck in its trace is the golden deck of
 // seed 7 that tests/rules/golden_deal_test.cpp pins for the table.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -115,9 +116,24 @@ bool SavePng(cairo_surface_t* surface, const std::string& path, Keying keying, s
     return true;
 }
 
+namespace {
+
+bool IsPngName(const std::string& file) {
+    const size_t dot = file.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = file.substr(dot);
+    for (char& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
+
+}  // namespace
+
 bool SavePicture(cairo_surface_t* surface, const std::string& dir, const std::string& file,
                  Keying keying, int density, std::string* error) {
-    if (density == 1) return SaveBmp(surface, dir + "/" + file, keying, error);
+    // The 1x pictures the game has always had are BMP files; a 1x name of a PNG (a picture in
+    // another language, resources/language_names.h) is a PNG.
+    if (density == 1 && !IsPngName(file)) return SaveBmp(surface, dir + "/" + file, keying, error);
     return SavePng(surface, dir + "/" + DensityPictureName(file, density), keying, error);
 }
 

@@ -35,8 +35,8 @@ bool SaveBmp(cairo_surface_t* surface, const std::string& path, Keying keying, s
 // The same pixels as a 24-bit PNG file: the sets above 1x travel compressed.
 bool SavePng(cairo_surface_t* surface, const std::string& path, Keying keying, std::string* error);
 
-// Saves one of the game's pictures as dir/file at 1x (a BMP, as the game has always had it),
-// or at a higher density as the PNG named by DensityPictureName.
+// Saves one of the game's pictures as dir/file at 1x (a BMP, as the game has always had it,
+// unless the name is a PNG's), or at a higher density as the PNG named by DensityPictureName.
 bool SavePicture(cairo_surface_t* surface, const std::string& dir, const std::string& file,
                  Keying keying, int density, std::string* error);
 

@@ -1,17 +1,21 @@
-// The three bitmap fonts: pictures of 19 x 27 cells in 20 columns, cell k holding the
-// character with code 32 + k, from the space to "~". The game draws characters 17 pixels
-// apart, so every glyph keeps to the middle of its cell and never touches its neighbours.
+// The three bitmap fonts: pictures of 19 x 27 cells in 20 columns (resources/font_cells.h),
+// cell k holding the character with code 32 + k from the space to "~", and the handwriting
+// more after that. The game draws characters 17 pixels apart, so every glyph keeps to the
+// middle of its cell and never touches its neighbours.
 //
 //   fntHandParker  the score page's handwriting: a slanted serif in fountain-pen blue, its
-//                  soft edges blended into the paper of the score sheet;
+//                  soft edges blended into the paper of the score sheet; with the accented
+//                  Latin letters and Greek, for the page in every language;
 //   fntDigit       the clock: amber seven-segment digits and colon, with small letters for
 //                  AM and PM, blended into the cloth at the table's bottom right corner;
 //   fntDeluxe      a gilt serif with a dark rim, blended into the cloth.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "art_common.h"
+#include "resources/font_cells.h"
 #include "table_art_parts.h"
 #include "ttf_faces.h"
 
@@ -19,31 +23,35 @@ namespace tarrabel::art {
 
 namespace {
 
-constexpr int kCellW = 19, kCellH = 27, kColumns = 20;
-constexpr int kFirstCode = 32, kLastCode = 126;
-constexpr int kCells = kLastCode - kFirstCode + 1;
-constexpr int kRows = (kCells + kColumns - 1) / kColumns;
+constexpr int kCellW = kFontCellWidth, kCellH = kFontCellHeight, kColumns = kFontColumns;
 // Widest ink a glyph may have: two clear pixels each side, so that two glyphs drawn 17 pixels
 // apart keep a gap between them.
 constexpr double kMaxInk = kCellW - 4.0;
+// The clear row at the cell's top and at its bottom.
+constexpr double kClearRow = 1.0;
 
 // Paints one character into its cell; the context's origin is the cell's top-left corner and
 // drawing is clipped to the cell.
-using GlyphPainter = std::function<void(cairo_t*, char)>;
+using GlyphPainter = std::function<void(cairo_t*, char32_t)>;
 
 bool SaveFont(const std::string& dir, const std::string& file, int density,
-              const GlyphPainter& paint, Colour background, double threshold, std::string* error) {
+              std::span<const CharacterBlock> blocks, const GlyphPainter& paint, Colour background,
+              double threshold, std::string* error) {
     // Above 1x the cells are density times as large, drawn in the cells' 1x units.
     cairo_t* cr = nullptr;
-    cairo_surface_t* surface = NewPicture(kColumns * kCellW, kRows * kCellH, density, &cr);
-    for (int k = 0; k < kCells; ++k) {
-        cairo_save(cr);
-        cairo_translate(cr, (k % kColumns) * kCellW, (k / kColumns) * kCellH);
-        cairo_rectangle(cr, 0, 0, kCellW, kCellH);
-        cairo_clip(cr);
-        cairo_new_path(cr);
-        paint(cr, char(kFirstCode + k));
-        cairo_restore(cr);
+    cairo_surface_t* surface =
+        NewPicture(kColumns * kCellW, FontRows(blocks, kColumns) * kCellH, density, &cr);
+    int32_t k = 0;
+    for (const CharacterBlock& block : blocks) {
+        for (int32_t i = 0; i < block.Count; ++i, ++k) {
+            cairo_save(cr);
+            cairo_translate(cr, (k % kColumns) * kCellW, (k / kColumns) * kCellH);
+            cairo_rectangle(cr, 0, 0, kCellW, kCellH);
+            cairo_clip(cr);
+            cairo_new_path(cr);
+            paint(cr, block.First + char32_t(i));
+            cairo_restore(cr);
+        }
     }
     cairo_destroy(cr);
     MatteOnto(surface, background, threshold);
@@ -54,17 +62,27 @@ bool SaveFont(const std::string& dir, const std::string& file, int density,
 
 // Sets up a character from a TTF face as a path centred across the cell (narrowed when its
 // ink, with a pen of width `pen` drawn round its outline, is wider than the cell allows),
-// sitting on `baseline`. Answers false for a blank glyph.
-bool GlyphPath(cairo_t* cr, const TtfFace& face, double size, double baseline, double pen, char c) {
-    const char text[2] = {c, 0};
+// sitting on `baseline`. A letter past ASCII taller than the cell (a capital with its accent)
+// or reaching below it is set smaller, to keep a clear row at the cell's top and bottom.
+// Answers false for a blank glyph and for a character the face does not have.
+bool GlyphPath(cairo_t* cr, const TtfFace& face, double size, double baseline, double pen,
+               char32_t c) {
+    const std::string text = Utf8Of(c);
     face.Use(cr, size);
+    if (!HasGlyph(cr, c)) return false;
     const cairo_text_extents_t e = InkExtents(cr, text);
     if (e.width <= 0) return false;
-    const double squeeze = std::min(1.0, (kMaxInk - pen) / e.width);
-    cairo_translate(cr, kCellW / 2.0, 0);
-    cairo_scale(cr, squeeze, 1);
-    cairo_move_to(cr, -e.x_bearing - e.width / 2, baseline);
-    cairo_text_path(cr, text);  // the path outlives the caller's cairo_restore
+    double scale = 1;
+    if (c > U'~') {
+        const double above = -e.y_bearing, below = e.y_bearing + e.height;
+        if (above > 0) scale = std::min(scale, (baseline - kClearRow - pen / 2) / above);
+        if (below > 0) scale = std::min(scale, (kCellH - kClearRow - pen / 2 - baseline) / below);
+    }
+    const double squeeze = std::min(1.0, (kMaxInk - pen) / (e.width * scale));
+    cairo_translate(cr, kCellW / 2.0, baseline);
+    cairo_scale(cr, squeeze * scale, scale);
+    cairo_move_to(cr, -e.x_bearing - e.width / 2, 0);
+    cairo_text_path(cr, text.c_str());  // the path outlives the caller's cairo_restore
     return true;
 }
 
@@ -73,7 +91,7 @@ bool GlyphPath(cairo_t* cr, const TtfFace& face, double size, double baseline, d
 GlyphPainter HandPainter(const TtfFace& face) {
     // A touch of pen weight on the thin italic.
     constexpr double kPen = 0.5;
-    return [&face](cairo_t* cr, char c) {
+    return [&face](cairo_t* cr, char32_t c) {
         cairo_save(cr);
         const bool drawn = GlyphPath(cr, face, 22.5, 20, kPen, c);
         cairo_restore(cr);
@@ -154,7 +172,7 @@ void AmberSource(cairo_t* cr) {
 }
 
 GlyphPainter ClockPainter(const TtfFace& face) {
-    return [&face](cairo_t* cr, char c) {
+    return [&face](cairo_t* cr, char32_t c) {
         if (c >= '0' && c <= '9') {
             for (int i = 0; i < 7; ++i)
                 if (kDigitSegments[c - '0'] & (1u << i)) SegmentPath(cr, kSegments[i]);
@@ -182,7 +200,7 @@ GlyphPainter ClockPainter(const TtfFace& face) {
 
 GlyphPainter GiltPainter(const TtfFace& face) {
     constexpr double kRim = 1.6;  // the dark rim round the gilt
-    return [&face](cairo_t* cr, char c) {
+    return [&face](cairo_t* cr, char32_t c) {
         cairo_save(cr);
         const bool drawn = GlyphPath(cr, face, 19, 20, kRim, c);
         cairo_restore(cr);
@@ -211,11 +229,12 @@ bool MakeFonts(const std::string& fontsDir, int density, std::string* error) {
         return false;
     // The clock sits at (700, 572); the handwriting only ever lies on the score sheet.
     const int k = density;
-    return SaveFont(fontsDir, "fntHandParker.bmp", k, HandPainter(hand), kPaper, 0.3, error) &&
-           SaveFont(fontsDir, "fntDigit.bmp", k, ClockPainter(clock), FeltColourAt(740, 586), 0.3,
-                    error) &&
-           SaveFont(fontsDir, "fntDeluxe.bmp", k, GiltPainter(gilt), FeltColourAt(400, 300), 0.35,
-                    error);
+    return SaveFont(fontsDir, "fntHandParker.bmp", k, kHandwritingFontBlocks, HandPainter(hand),
+                    kPaper, 0.3, error) &&
+           SaveFont(fontsDir, "fntDigit.bmp", k, kAsciiFontBlocks, ClockPainter(clock),
+                    FeltColourAt(740, 586), 0.3, error) &&
+           SaveFont(fontsDir, "fntDeluxe.bmp", k, kAsciiFontBlocks, GiltPainter(gilt),
+                    FeltColourAt(400, 300), 0.35, error);
 }
 
 }  // namespace tarrabel::art

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "art_common.h"
@@ -19,10 +20,6 @@ constexpr double kTitleSize = 24, kTitleBaseline = 33;
 constexpr double kTitleRule = 42.5;  // the double rule's upper line
 constexpr double kRoomTop = 50, kRoomBottom = 515;
 constexpr double kFooterRule = 518.5, kFooterSize = 11, kFooterBaseline = 532;
-// The table's keys that ask, as well: the rules are read at the table.
-constexpr std::string_view kFooter =
-    "F1 or Escape closes the rules    L play log    T pile    Y hand    N counts    M totals    "
-    "W turn    A again";
 
 // The text's rhythm, in body sizes: line to line, the gap of an empty line between
 // paragraphs and the gap before a section, the headings' size, and the indent of a list
@@ -111,7 +108,7 @@ std::vector<std::string> Wrap(Ruler& ruler, const TtfFace& face, double size, st
 }
 
 void LayOut(const Faces& faces, std::string_view title, std::span<const TextSection> sections,
-            double bodySize, RulesLayout* layout) {
+            std::string_view footerText, double bodySize, RulesLayout* layout) {
     Ruler ruler;
     RulesLayout out;
     out.BodySize = bodySize;
@@ -123,6 +120,7 @@ void LayOut(const Faces& faces, std::string_view title, std::span<const TextSect
     out.Placed.push_back({RulesLine::Style::Title, kTitleSize,
                           ruler.CentredX(faces.Title, kTitleSize, titleText), kTitleBaseline,
                           titleText});
+    out.Framing = ruler.Advance(faces.Title, kTitleSize, titleText);
 
     double y = kRoomTop;  // the top of the next line
     auto place = [&](RulesLine::Style style, double size, double x, const std::string& text) {
@@ -160,25 +158,38 @@ void LayOut(const Faces& faces, std::string_view title, std::span<const TextSect
         }
     }
     out.Needed = y - kRoomTop;
-    const std::string footer(kFooter);
+    const std::string footer(footerText);
     out.Placed.push_back({RulesLine::Style::Footer, kFooterSize,
                           ruler.CentredX(faces.Footer, kFooterSize, footer), kFooterBaseline,
                           footer});
+    out.Framing = std::max(out.Framing, ruler.Advance(faces.Footer, kFooterSize, footer));
     *layout = std::move(out);
 }
 
 bool Fit(const Faces& faces, std::string_view title, std::span<const TextSection> sections,
-         RulesLayout* layout) {
+         std::string_view footer, RulesLayout* layout) {
     for (double size = kLargestRulesBody; size >= kSmallestRulesBody - 1e-9;
          size -= kRulesBodyStep) {
-        LayOut(faces, title, sections, size, layout);
+        LayOut(faces, title, sections, footer, size, layout);
         if (layout->Fits()) return true;
     }
     return false;
 }
 
-std::array<TextSection, 2> PageSections(GameVariant variant) {
-    return {kSharedRulesSection, RulesSectionOf(variant)};
+// A section in the catalogue's language.
+TextSection InWords(const TextSection& english, const Catalogue* words) {
+    return {Translated(words, english.Heading), Translated(words, english.Body)};
+}
+
+std::array<TextSection, 2> PageSections(GameVariant variant, const Catalogue* words) {
+    return {InWords(kSharedRulesSection, words), InWords(RulesSectionOf(variant), words)};
+}
+
+// A length for a message: "8", "652.5".
+std::string Units(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", v);
+    return text;
 }
 
 void HorizontalRule(cairo_t* cr, double y, double width, Colour c) {
@@ -234,36 +245,45 @@ void PaintPage(cairo_t* cr, const Faces& faces, const RulesLayout& layout) {
 }  // namespace
 
 bool LayOutRulesPage(std::string_view title, std::span<const TextSection> sections, double bodySize,
-                     RulesLayout* layout, std::string* error) {
+                     RulesLayout* layout, std::string* error, std::string_view footer) {
     Faces faces;
     if (!faces.Open(error)) return false;
-    LayOut(faces, title, sections, bodySize, layout);
+    LayOut(faces, title, sections, footer, bodySize, layout);
     return true;
 }
 
 bool FitRulesPage(std::string_view title, std::span<const TextSection> sections,
-                  RulesLayout* layout, std::string* error) {
+                  RulesLayout* layout, std::string* error, std::string_view footer) {
     Faces faces;
     if (!faces.Open(error)) return false;
-    Fit(faces, title, sections, layout);
+    Fit(faces, title, sections, footer, layout);
     return true;
 }
 
-bool FitRulesPageOf(GameVariant variant, RulesLayout* layout, std::string* error) {
-    return FitRulesPage(VariantName(variant), PageSections(variant), layout, error);
+bool FitRulesPageOf(GameVariant variant, RulesLayout* layout, std::string* error,
+                    const Catalogue* words) {
+    return FitRulesPage(Translated(words, VariantName(variant)), PageSections(variant, words),
+                        layout, error, Translated(words, kRulesPageFooter));
 }
 
-bool MakeRulesPages(const std::string& bitmapsDir, int density, std::string* error) {
+bool MakeRulesPages(const std::string& bitmapsDir, int density, const PictureLanguage& language,
+                    std::string* error) {
     Faces faces;
     if (!faces.Open(error)) return false;
     for (int v = 0; v < kVariantCount; ++v) {
         const GameVariant variant = GameVariant(v);
         RulesLayout layout;
-        if (!Fit(faces, VariantName(variant), PageSections(variant), &layout)) {
-            if (error)
-                *error = "the rules of " + std::string(VariantName(variant)) +
-                         " do not fit their page even at " + std::to_string(kSmallestRulesBody) +
-                         " units";
+        if (!Fit(faces, Translated(language.Words, VariantName(variant)),
+                 PageSections(variant, language.Words),
+                 Translated(language.Words, kRulesPageFooter), &layout)) {
+            const std::string page =
+                "the rules page of " + std::string(VariantName(variant)) + language.Told();
+            if (error && layout.Framing > layout.Width)
+                *error = page + ": its title or footer is " + Units(layout.Framing) +
+                         " units wide, wider than the page's " + Units(layout.Width);
+            else if (error)
+                *error = page + ": the rules do not fit the page even at " +
+                         Units(kSmallestRulesBody) + " units";
             return false;
         }
         cairo_t* cr = nullptr;
@@ -271,9 +291,10 @@ bool MakeRulesPages(const std::string& bitmapsDir, int density, std::string* err
         PaintPage(cr, faces, layout);
         cairo_destroy(cr);
         // Every pixel is painted, so the keying keeps each as drawn: the page is opaque, and
-        // without a dither its flat paper stays small in the sharper sets' PNG files.
-        const bool ok = SavePicture(surface, bitmapsDir, std::string(kRulesPageFileNames[v]),
-                                    Keying::Keyed, density, error);
+        // without a dither its flat paper stays small in the PNG files.
+        const bool ok =
+            SavePicture(surface, bitmapsDir, language.Name(kRulesPageFileNames[size_t(v)]),
+                        Keying::Keyed, density, error);
         cairo_surface_destroy(surface);
         if (!ok) return false;
     }

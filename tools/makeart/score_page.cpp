@@ -1,5 +1,6 @@
-// The score page: a cream score-pad sheet with a printed title and faint ruled lines under the
-// handwritten rows, and the two ink rules the game draws across it.
+// The score page: a cream score-pad sheet with a printed title (in English and in each language
+// the game speaks) and faint ruled lines under the handwritten rows, and the two ink rules the
+// game draws across it.
 //
 // The game writes on the sheet with the handwriting font: a heading row and ten deal rows from
 // table position (208, 94) every 31 pixels, the totals at (208, 438) and the result at
@@ -10,6 +11,7 @@
 
 #include "art_common.h"
 #include "fixed_rng.h"
+#include "presentation/table_texts.h"
 #include "table_art_parts.h"
 #include "ttf_faces.h"
 
@@ -75,18 +77,36 @@ void HorizontalRule(cairo_t* cr, double y, double x0, double x1, Colour c, doubl
     cairo_stroke(cr);
 }
 
-bool PaintTitle(cairo_t* cr, std::string* error) {
+// The title's size, and the smallest it is made to fit the sheet.
+constexpr double kTitleSize = 34, kSmallestTitle = 20;
+// The small suit signs either side of the title: the inner ones this far from the middle, or
+// kSignGap from the title's ink when it is wider; the outer ones kSignStep further out. The
+// outer ones keep kSignMargin from the sheet's edge.
+constexpr double kSignOffset = 84, kSignGap = 32, kSignStep = 28, kSignMargin = 40;
+
+bool PaintTitle(cairo_t* cr, const std::string& title, std::string* error) {
     TtfFace serif, symbols;
     if (!serif.Open("DejaVuSerif-Bold.ttf", error) || !symbols.Open("DejaVuSans.ttf", error))
         return false;
     const double cx = kWidth / 2.0;
-    serif.Use(cr, 34);
+    // A long title is set smaller, so that the signs keep their room on the sheet.
+    const double widest = 2 * (cx - kSignMargin - kSignStep - kSignGap);
+    double size = kTitleSize;
+    serif.Use(cr, size);
+    for (; size > kSmallestTitle && InkExtents(cr, title).width > widest; serif.Use(cr, size))
+        size -= 1;
+    const double half = InkExtents(cr, title).width / 2;
+    if (half * 2 > widest) {
+        if (error) *error = "the score sheet's title \"" + title + "\" is too wide for it";
+        return false;
+    }
     SetColour(cr, kPrintRed);
-    ShowCentred(cr, "Score", cx, 54);
+    ShowCentred(cr, title, cx, 54);
     // Small suit signs either side of the title, the red ones printed in red.
     symbols.Use(cr, 20);
     const char* signs[4] = {"\u2660", "\u2665", "\u2666", "\u2663"};
-    const double offsets[4] = {-112, -84, 84, 112};
+    const double inner = std::max(kSignOffset, half + kSignGap);
+    const double offsets[4] = {-inner - kSignStep, -inner, inner, inner + kSignStep};
     for (int i = 0; i < 4; ++i) {
         SetColour(cr, (i == 1 || i == 2) ? kPrintRed : kSuitBlack);
         ShowCentred(cr, signs[i], cx + offsets[i], 50);
@@ -157,7 +177,8 @@ bool SaveRule(const std::string& dir, const std::string& file, int w, int h, int
 
 }  // namespace
 
-bool MakeScorePage(const std::string& bitmapsDir, int density, std::string* error) {
+bool MakeScorePage(const std::string& bitmapsDir, int density, const PictureLanguage& language,
+                   std::string* error) {
     cairo_t* cr = nullptr;
     cairo_surface_t* surface = NewPicture(kWidth, kHeight, density, &cr);
     PaintPaper(cr);
@@ -165,16 +186,21 @@ bool MakeScorePage(const std::string& bitmapsDir, int density, std::string* erro
     cairo_clip(cr);
     PaintGrain(cr);
     PaintRuling(cr);
-    const bool titled = PaintTitle(cr, error);
+    const bool titled = PaintTitle(cr, language.Say(table_texts::kScoreSheetTitle), error);
     cairo_destroy(cr);
     // The sheet lies on the middle of the cloth.
     MatteOnto(surface, FeltColourAt(kPageX + kWidth / 2.0, kPageY + kHeight / 2.0), 0.4);
-    bool ok = titled && SavePicture(surface, bitmapsDir, "Scorepage_800x600.bmp", Keying::Keyed,
-                                    density, error);
+    const bool ok =
+        titled && SavePicture(surface, bitmapsDir, language.Name("Scorepage_800x600.bmp"),
+                              Keying::Keyed, density, error);
     cairo_surface_destroy(surface);
-    ok = ok && SaveRule(bitmapsDir, "line_horz.bmp", kRuleWidth, 4, density, error) &&
-         SaveRule(bitmapsDir, "line_vert.bmp", 4, 330, density, error);
+    if (!titled && error) *error += language.Told();
     return ok;
+}
+
+bool MakeScoreRules(const std::string& bitmapsDir, int density, std::string* error) {
+    return SaveRule(bitmapsDir, "line_horz.bmp", kRuleWidth, 4, density, error) &&
+           SaveRule(bitmapsDir, "line_vert.bmp", 4, 330, density, error);
 }
 
 }  // namespace tarrabel::art

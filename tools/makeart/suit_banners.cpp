@@ -1,9 +1,13 @@
 // The suit announcements and the pass announcement: small cream plaques with a gold rim, the
-// suit's sign at both ends and its name between them, lying on the cloth.
+// suit's sign at both ends and its name between them, lying on the cloth; in English and in
+// each language the game speaks.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "art_common.h"
+#include "core/cards.h"
+#include "presentation/table_texts.h"
 #include "resources/four_colour_names.h"
 #include "table_art_parts.h"
 #include "ttf_faces.h"
@@ -17,17 +21,24 @@ constexpr Colour kPassInk{0.176, 0.220, 0.329};
 
 struct Suit {
     const char* file;
-    const char* name;
     const char* sign;  // UTF-8
     Colour colour;
     Colour fourColour;  // the ink with the four-colour suits
 };
+// By suit code, as the plaques' words (presentation/table_texts.h).
 constexpr Suit kSuits[] = {
-    {"CLUBS.BMP", "Clubs", "\u2663", kSuitBlack, kClubsGreen},
-    {"HEARTS.BMP", "Hearts", "\u2665", kSuitRed, kSuitRed},
-    {"SPADES.BMP", "Spades", "\u2660", kSuitBlack, kSuitBlack},
-    {"DIAMONDS.BMP", "Diamonds", "\u2666", kSuitRed, kDiamondsBlue},
+    {"CLUBS.BMP", "\u2663", kSuitBlack, kClubsGreen},
+    {"HEARTS.BMP", "\u2665", kSuitRed, kSuitRed},
+    {"SPADES.BMP", "\u2660", kSuitBlack, kSuitBlack},
+    {"DIAMONDS.BMP", "\u2666", kSuitRed, kDiamondsBlue},
 };
+static_assert(std::size(kSuits) == table_texts::kSuitPlaqueWords.size());
+
+// The widest a word is drawn: between the suit's signs, and at most this much of the room
+// between the pass's strokes.
+constexpr double kWordRoom = 100;
+// The pass's gilt strokes: from the plaque's ends inwards, stopping short of the word.
+constexpr double kStrokeFrom = 22, kStrokeLength = 36, kStrokeGap = 8, kShortestStroke = 12;
 
 // A rounded rectangle from corner (x0, y0) to corner (x1, y1), as the only path.
 void RoundedRect(cairo_t* cr, double x0, double y0, double x1, double y1, double r) {
@@ -63,8 +74,10 @@ void PaintPlaque(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// Draws a word centred on the plaque, narrowed if it would not fit `maxWidth`.
-void PaintWord(cairo_t* cr, const TtfFace& face, const char* word, Colour colour, double maxWidth) {
+// Draws a word centred on the plaque, narrowed if it would not fit `maxWidth`; answers the
+// width of its ink.
+double PaintWord(cairo_t* cr, const TtfFace& face, const std::string& word, Colour colour,
+                 double maxWidth) {
     face.Use(cr, 21);
     const cairo_text_extents_t e = InkExtents(cr, word);
     const double squeeze = std::min(1.0, maxWidth / e.width);
@@ -73,8 +86,9 @@ void PaintWord(cairo_t* cr, const TtfFace& face, const char* word, Colour colour
     cairo_scale(cr, squeeze, 1);
     cairo_move_to(cr, -e.x_bearing - e.width / 2, 27.5);
     SetColour(cr, colour);
-    cairo_show_text(cr, word);
+    cairo_show_text(cr, word.c_str());
     cairo_restore(cr);
+    return e.width * squeeze;
 }
 
 bool Save(cairo_surface_t* surface, const std::string& dir, const std::string& file, int density,
@@ -86,12 +100,15 @@ bool Save(cairo_surface_t* surface, const std::string& dir, const std::string& f
 
 }  // namespace
 
-bool MakeSuitBanners(const std::string& numbersDir, int density, std::string* error) {
+bool MakeSuitBanners(const std::string& numbersDir, int density, const PictureLanguage& language,
+                     std::string* error) {
     TtfFace serif, symbols;
     if (!serif.Open("DejaVuSerifCondensed-Bold.ttf", error) ||
         !symbols.Open("DejaVuSans.ttf", error))
         return false;
-    for (const Suit& suit : kSuits) {
+    for (size_t s = 0; s < std::size(kSuits); ++s) {
+        const Suit& suit = kSuits[s];
+        const std::string name = language.Say(table_texts::kSuitPlaqueWords[s]);
         // The banner in the usual inks, and again in the four-colour one where that differs.
         for (const bool fourColour : {false, true}) {
             if (fourColour && !HasFourColourPicture(suit.file)) continue;
@@ -103,10 +120,11 @@ bool MakeSuitBanners(const std::string& numbersDir, int density, std::string* er
             SetColour(cr, ink);
             ShowCentred(cr, suit.sign, 23, 30);
             ShowCentred(cr, suit.sign, kWidth - 23, 30);
-            PaintWord(cr, serif, suit.name, ink, 100);
+            PaintWord(cr, serif, name, ink, kWordRoom);
             cairo_destroy(cr);
-            const bool ok = Save(surface, numbersDir, SuitColourPictureName(suit.file, fourColour),
-                                 density, error);
+            const bool ok =
+                Save(surface, numbersDir,
+                     language.Name(SuitColourPictureName(suit.file, fourColour)), density, error);
             cairo_surface_destroy(surface);
             if (!ok) return false;
         }
@@ -114,18 +132,24 @@ bool MakeSuitBanners(const std::string& numbersDir, int density, std::string* er
     cairo_t* cr = nullptr;
     cairo_surface_t* surface = NewPicture(kWidth, kHeight, density, &cr);
     PaintPlaque(cr);
-    PaintWord(cr, serif, "Pass", kPassInk, 100);
-    // Short gold strokes either side of the word.
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 1.6);
-    SetColour(cr, kGold);
-    for (const double x : {22.0, kWidth - 58.0}) {
-        cairo_move_to(cr, x, 20.5);
-        cairo_line_to(cr, x + 36, 20.5);
+    const double word =
+        PaintWord(cr, serif, language.Say(table_texts::kPassPlaqueWord), kPassInk, kWordRoom);
+    // Short gold strokes either side of the word, shortened for a long word, left out where
+    // the word leaves no room for them.
+    const double inner =
+        std::min(kStrokeFrom + kStrokeLength, kWidth / 2.0 - word / 2 - kStrokeGap);
+    if (inner - kStrokeFrom >= kShortestStroke) {
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 1.6);
+        SetColour(cr, kGold);
+        cairo_move_to(cr, kStrokeFrom, 20.5);
+        cairo_line_to(cr, inner, 20.5);
+        cairo_move_to(cr, kWidth - inner, 20.5);
+        cairo_line_to(cr, kWidth - kStrokeFrom, 20.5);
+        cairo_stroke(cr);
     }
-    cairo_stroke(cr);
     cairo_destroy(cr);
-    const bool ok = Save(surface, numbersDir, "PASS.BMP", density, error);
+    const bool ok = Save(surface, numbersDir, language.Name(kPassFileName), density, error);
     cairo_surface_destroy(surface);
     return ok;
 }

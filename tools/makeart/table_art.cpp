@@ -1,8 +1,10 @@
 // The table art: background, score page, pointer, suit banners, the bitmap fonts, the art of
-// the table in words and the rules pages.
+// the table in words and the rules pages; the pictures with words in every language.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 
 #include "art.h"
 #include "art_common.h"
@@ -40,15 +42,56 @@ void MatteOnto(cairo_surface_t* surface, Colour background, double threshold) {
     cairo_surface_mark_dirty(surface);
 }
 
-bool MakeTableArt(const std::string& outDir, int density, std::string* error) {
+bool ReadArtLanguages(const std::string& localeDir, const std::vector<std::string>& codes,
+                      std::vector<ArtLanguage>* languages, std::string* error) {
+    languages->clear();
+    for (const std::string& code : codes) {
+        const std::string path = localeDir + "/" + code + "/LC_MESSAGES/tarrabel.mo";
+        if (!IsLanguageCode(code) || IsEnglish(code)) {
+            if (error) *error = "\"" + code + "\" is not a language to draw the pictures in";
+            return false;
+        }
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            if (error) *error = path + ": the language's catalogue cannot be read";
+            return false;
+        }
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto words = std::make_unique<Catalogue>();
+        std::string why;
+        if (!words->Load(std::move(bytes), &why)) {
+            if (error) *error = path + ": " + why;
+            return false;
+        }
+        if (words->Empty()) {
+            if (error) *error = path + ": the catalogue translates nothing";
+            return false;
+        }
+        languages->push_back({code, std::move(words)});
+    }
+    return true;
+}
+
+bool MakeTableArt(const std::string& outDir, int density, const std::vector<ArtLanguage>& languages,
+                  std::string* error) {
     const std::string numbers = outDir + "/Numbers";
     const std::string bitmaps = outDir + "/Bitmaps";
     const std::string fonts = outDir + "/fntFonts";
-    return MakeFolder(numbers, error) && MakeFolder(bitmaps, error) && MakeFolder(fonts, error) &&
-           MakeTableBackground(bitmaps, density, error) && MakeScorePage(bitmaps, density, error) &&
-           MakePointer(bitmaps, density, error) && MakeSuitBanners(numbers, density, error) &&
-           MakeFonts(fonts, density, error) && MakeWordsArt(fonts, bitmaps, density, error) &&
-           MakeRulesPages(bitmaps, density, error);
+    if (!MakeFolder(numbers, error) || !MakeFolder(bitmaps, error) || !MakeFolder(fonts, error) ||
+        !MakeTableBackground(bitmaps, density, error) || !MakeScoreRules(bitmaps, density, error) ||
+        !MakePointer(bitmaps, density, error) || !MakeFonts(fonts, density, error) ||
+        !MakeWordsArt(fonts, bitmaps, density, error))
+        return false;
+    // The pictures with words in them: in English, then in every other language.
+    std::vector<PictureLanguage> all(1);
+    for (const ArtLanguage& language : languages)
+        all.push_back({language.Code, language.Words.get()});
+    for (const PictureLanguage& language : all)
+        if (!MakeScorePage(bitmaps, density, language, error) ||
+            !MakeSuitBanners(numbers, density, language, error) ||
+            !MakeRulesPages(bitmaps, density, language, error))
+            return false;
+    return true;
 }
 
 }  // namespace tarrabel::art

@@ -5,8 +5,27 @@
 #include <cairo.h>
 
 #include <string>
+#include <string_view>
+
+#include "narration/catalogue.h"
+#include "resources/language_names.h"
 
 namespace tarrabel::art {
+
+// The language a picture's words are drawn in: its code and its catalogue, both empty for
+// English.
+struct PictureLanguage {
+    std::string_view Code;
+    const Catalogue* Words = nullptr;
+    // An English text in this language.
+    std::string Say(std::string_view english) const {
+        return std::string(Translated(Words, english));
+    }
+    // The name of a picture (its 1x English name) in this language.
+    std::string Name(std::string_view file) const { return LanguagePictureName(file, Code); }
+    // How error messages name it: "" in English, " in el" otherwise.
+    std::string Told() const { return IsEnglish(Code) ? "" : " in " + std::string(Code); }
+};
 
 struct Colour {
     double r, g, b;  // 0..1
@@ -49,9 +68,15 @@ void MatteOnto(cairo_surface_t* surface, Colour background, double threshold);
 // Each writes its pictures into the given folder, at `density` pixels per table unit: each
 // draws in table units on a context scaled by the density.
 bool MakeTableBackground(const std::string& bitmapsDir, int density, std::string* error);
-bool MakeScorePage(const std::string& bitmapsDir, int density, std::string* error);
 bool MakePointer(const std::string& bitmapsDir, int density, std::string* error);
-bool MakeSuitBanners(const std::string& numbersDir, int density, std::string* error);
+// The score page's two ink rules.
+bool MakeScoreRules(const std::string& bitmapsDir, int density, std::string* error);
+// The pictures with words in them, each in `language`: the score sheet with its title, the
+// suit and pass announcements.
+bool MakeScorePage(const std::string& bitmapsDir, int density, const PictureLanguage& language,
+                   std::string* error);
+bool MakeSuitBanners(const std::string& numbersDir, int density, const PictureLanguage& language,
+                     std::string* error);
 bool MakeFonts(const std::string& fontsDir, int density, std::string* error);
 // The table in words: its font into fntFonts, the log panel and the turn marker into Bitmaps.
 bool MakeWordsArt(const std::string& fontsDir, const std::string& bitmapsDir, int density,

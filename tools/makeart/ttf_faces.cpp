@@ -4,6 +4,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "core/utf8_text.h"
+
 namespace tarrabel::art {
 
 namespace {
@@ -57,6 +59,19 @@ void TtfFace::Use(cairo_t* cr, double pixelSize) const {
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
+}
+
+std::string Utf8Of(char32_t c) {
+    char bytes[4];
+    return std::string(bytes, EncodeCharacter(c, bytes));
+}
+
+bool HasGlyph(cairo_t* cr, char32_t c) {
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    FT_Face face = cairo_ft_scaled_font_lock_face(font);
+    const bool has = face && FT_Get_Char_Index(face, FT_ULong(c)) != 0;
+    cairo_ft_scaled_font_unlock_face(font);
+    return has;
 }
 
 cairo_text_extents_t InkExtents(cairo_t* cr, const std::string& utf8) {

@@ -30,6 +30,13 @@ class TtfFace {
     cairo_font_face_t* face_ = nullptr;
 };
 
+// The character as UTF-8.
+std::string Utf8Of(char32_t c);
+
+// Whether the context's current font has a glyph of its own for the character (not the empty
+// box it draws for the characters it lacks, such as the unassigned places of the Greek block).
+bool HasGlyph(cairo_t* cr, char32_t c);
+
 // Ink extents of a UTF-8 text with the context's current font.
 cairo_text_extents_t InkExtents(cairo_t* cr, const std::string& utf8);
 

@@ -7,14 +7,11 @@
 //   LogPanel  four bands of the panel (its top edge, a plain middle, a middle crossed by a
 //             gilt rule, its bottom edge) that the table stacks to the height it needs;
 //   TurnMarker two small arrowheads, pointing right and pointing left.
-#include <cairo-ft.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "art_common.h"
-#include "presentation/utf8_text.h"
 #include "resources/words_art.h"
 #include "table_art_parts.h"
 #include "ttf_faces.h"
@@ -34,21 +31,6 @@ constexpr Colour ColourOf(WordsColour c) {
 // of capitals, below it for the descenders.
 constexpr double kFontSize = kWordsCellWidth * 2048.0 / 1233.0;
 constexpr double kBaseline = 13.0;
-
-std::string Utf8Of(char32_t c) {
-    char bytes[4];
-    return std::string(bytes, EncodeCharacter(c, bytes));
-}
-
-// Whether the face has a glyph of its own for the character (not the empty box it draws for
-// the characters it lacks, such as the unassigned places of the Greek block).
-bool HasGlyph(cairo_t* cr, char32_t c) {
-    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
-    FT_Face face = cairo_ft_scaled_font_lock_face(font);
-    const bool has = face && FT_Get_Char_Index(face, FT_ULong(c)) != 0;
-    cairo_ft_scaled_font_unlock_face(font);
-    return has;
-}
 
 bool MakeWordsFont(const std::string& fontsDir, int density, std::string* error) {
     TtfFace mono;

@@ -13,6 +13,7 @@
 // words that contradict what was heard before fail the run). With --matches it also prints
 // each seat's share of the matches won. --two-cores lets the experts think
 // on a second core, as in the game (their decisions are the same either way, only sooner).
+// --catalogue tells the table in that catalogue's language, and the words stand-in hears it so.
 // A developer's tool: it is not part of the game.
 #include <array>
 #include <cerrno>
@@ -183,10 +184,6 @@ int main(int argc, char** argv) {
                                   &why)) {
             std::fprintf(stderr, "simulate: cannot read the catalogue %s: %s\n", cataloguePath,
                          why.c_str());
-            return 2;
-        }
-        if (seat0 == tarrabel::sim::Seat0Player::Words) {
-            std::fprintf(stderr, "simulate: --seat0 words reads English words only\n");
             return 2;
         }
     }

@@ -42,7 +42,7 @@ SimResult RunSimulation(const SimConfig& config) {
     // With words wanted, the narrator hears every event on its way to the trace. The
     // stand-in who plays from the words hears them all, and the words file too if any.
     const bool byWords = config.seat0 == Seat0Player::Words;
-    WordsPolicy listener(config.seed ^ 0x2545F4914F6CDD1Dull);
+    WordsPolicy listener(config.seed ^ 0x2545F4914F6CDD1Dull, config.language);
     struct BothSinks final : SentenceSink {
         SentenceSink* first = nullptr;
         SentenceSink* second = nullptr;

@@ -35,8 +35,8 @@ struct SimConfig {
     // Hears every sentence of the table put into words, as the person's seat hears them
     // (may stay null: nothing is narrated).
     SentenceSink* words = nullptr;
-    // The language the words are in (null: English). The stand-in of Seat0Player::Words
-    // reads English.
+    // The language the words are in (null: English); the stand-in of Seat0Player::Words hears
+    // them in it.
     const Catalogue* language = nullptr;
     // When set, given the game played before its first deal is dealt, so that a sink of
     // words (or a trace) can read the table as it hears what happens.

@@ -69,39 +69,36 @@ const char* KeyName(TableKey key) {
 }
 
 // The key that names each suit at the prompt, read from the prompt's own words ("1 clubs,
-// 2 diamonds, ..."), and the suit word's initial.
-struct SuitKeys {
-    std::array<TableKey, 4> Digit{};
-    std::array<TableKey, 4> Initial{};
-    SuitKeys() {
-        const std::string_view prompt = TemplateOf(Say::NameTheSuit);
-        constexpr std::array<TableKey, 4> kDigits = {TableKey::Digit1, TableKey::Digit2,
-                                                     TableKey::Digit3, TableKey::Digit4};
-        for (int suit = 0; suit < 4; ++suit) {
-            const std::string_view word = kSuitWords[size_t(suit)];
-            for (int d = 0; d < 4; ++d) {
-                const std::string item = std::string(1, char('1' + d)) + " " + std::string(word);
-                if (prompt.find(item) != std::string_view::npos)
-                    Digit[size_t(suit)] = kDigits[size_t(d)];
-            }
-            // The letters of the table's keys: C, D (draw), H (hint), S.
-            switch (word[0]) {
-                case 'c':
-                    Initial[size_t(suit)] = TableKey::LetterC;
-                    break;
-                case 'd':
-                    Initial[size_t(suit)] = TableKey::Draw;
-                    break;
-                case 'h':
-                    Initial[size_t(suit)] = TableKey::Hint;
-                    break;
-                default:
-                    Initial[size_t(suit)] = TableKey::LetterS;
-                    break;
-            }
+// 2 diamonds, ..." in the language it is said in), and the suit's initial: the table's letters
+// C, D (draw), H (hint) and S stand for the English names in every language.
+void ReadSuitKeys(const Catalogue* words, std::array<TableKey, 4>& digit,
+                  std::array<TableKey, 4>& initial) {
+    const std::string_view prompt = Translated(words, TemplateOf(Say::NameTheSuit));
+    constexpr std::array<TableKey, 4> kDigits = {TableKey::Digit1, TableKey::Digit2,
+                                                 TableKey::Digit3, TableKey::Digit4};
+    for (int suit = 0; suit < 4; ++suit) {
+        const std::string_view word = Translated(words, kSuitWords[size_t(suit)]);
+        for (int d = 0; d < 4; ++d) {
+            const std::string item = std::string(1, char('1' + d)) + " " + std::string(word);
+            if (prompt.find(item) != std::string_view::npos)
+                digit[size_t(suit)] = kDigits[size_t(d)];
+        }
+        switch (kSuitWords[size_t(suit)][0]) {
+            case 'c':
+                initial[size_t(suit)] = TableKey::LetterC;
+                break;
+            case 'd':
+                initial[size_t(suit)] = TableKey::Draw;
+                break;
+            case 'h':
+                initial[size_t(suit)] = TableKey::Hint;
+                break;
+            default:
+                initial[size_t(suit)] = TableKey::LetterS;
+                break;
         }
     }
-};
+}
 
 // A card the person may play now: it follows the pile, and facing a penalty he can answer
 // it answers it (another card would make him take the cards instead).
@@ -118,7 +115,10 @@ std::vector<int> Sorted(std::vector<int> cards) {
 
 }  // namespace
 
-WordsPolicy::WordsPolicy(uint64_t seed) : rng_(seed ^ 0x510E527FADE682D1ull) {}
+WordsPolicy::WordsPolicy(uint64_t seed, const Catalogue* words)
+    : reader_(words), rng_(seed ^ 0x510E527FADE682D1ull) {
+    ReadSuitKeys(words, suitDigit_, suitInitial_);
+}
 
 void WordsPolicy::Said(const Sentence& s) {
     heard_.emplace_back(s.Text, s.Length);
@@ -679,11 +679,9 @@ FrameInput WordsPolicy::Act() {
         }
         suitPrompt_ = false;
         asked_ = false;
-        static const SuitKeys kSuitKeys;
         const int suit = StandardSuitChoice(table_, kHuman, [&] { return rng_.IntBelow(4); });
         const bool byDigit = rng_.IntBelow(2) == 0;
-        const TableKey key =
-            byDigit ? kSuitKeys.Digit[size_t(suit)] : kSuitKeys.Initial[size_t(suit)];
+        const TableKey key = byDigit ? suitDigit_[size_t(suit)] : suitInitial_[size_t(suit)];
         AwaitMove(Await::Suit, -1, KeyName(key));
         awaitKey_ = byDigit ? "a digit" : "a suit's initial";
         awaitSuit_ = suit;

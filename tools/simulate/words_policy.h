@@ -42,7 +42,9 @@ struct WordsFaults {
 
 class WordsPolicy final : public SentenceSink {
   public:
-    explicit WordsPolicy(uint64_t seed);
+    // Hears the sentences in the catalogue's language (English when null); the catalogue
+    // outlives the policy.
+    explicit WordsPolicy(uint64_t seed, const Catalogue* words = nullptr);
 
     // Every sentence the person hears, in order.
     void Said(const Sentence& s) override;
@@ -98,6 +100,10 @@ class WordsPolicy final : public SentenceSink {
     void Contradiction(const std::string& what, const std::string& text);
 
     SentenceReader reader_;
+    // The key that names each suit at the suit prompt: its digit as the prompt's words give
+    // it, or its initial.
+    std::array<TableKey, 4> suitDigit_{};
+    std::array<TableKey, 4> suitInitial_{};
     HeardTable table_;
     SeededRandom rng_;
     WordsFaults faults_;

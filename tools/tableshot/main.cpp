@@ -1,7 +1,7 @@
 // tableshot: pictures of the table for the README, drawn by the game's own code.
 //
 //   tableshot PAK OUTDIR [--variant V] [--seed N] [--deck NAME] [--keys] [--four-colour]
-//             [--words] [--density K]
+//             [--words] [--density K] [--language CODE]
 //
 // Plays the game on the null platform from the archive PAK, the human's seat clicked by the
 // simulator's player, and saves the back buffer as PNG at three moments: mid-deal
@@ -23,6 +23,10 @@
 //
 // With --density K (2 or 3) the table is composed at K pixels per table unit, as on a large
 // screen, and each file is named with "@Kx" ("captions@2x.png").
+//
+// With --language CODE (el, tr, ...) every word on the table is in that language, read from
+// the catalogues beside the archive (the build's locale folder), and each file is named
+// with "-CODE" ("table-el.png").
 #include <SDL.h>
 #include <SDL_image.h>
 #include <unistd.h>
@@ -32,10 +36,13 @@
 #include <filesystem>
 #include <string>
 
+#include "app/language_choice.h"
 #include "app/table_app.h"
+#include "core/languages.h"
 #include "core/turns.h"
 #include "platform/null_platform.h"
 #include "platform/picture_convert.h"
+#include "session/hands_reveal.h"
 #include "session/human_keys.h"
 #include "simulate/human_policy.h"
 #include "simulate/key_policy.h"
@@ -61,20 +68,27 @@ bool SavePng(const platform::Surface& s, const fs::path& file) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: tableshot PAK OUTDIR [--variant V] [--seed N] [--deck NAME] [--keys] "
-                 "[--four-colour] [--words] [--density K]\n");
+                 "[--four-colour] [--words] [--density K] [--language CODE]\n");
     return 2;
 }
 
-// "captions.png", or "captions@2x.png" at density 2.
-fs::path ShotName(const fs::path& out, const std::string& stem, int density) {
-    return out / (density == 1 ? stem + ".png" : stem + "@" + std::to_string(density) + "x.png");
-}
+// Where a picture goes: "captions.png", "captions@2x.png" at density 2, "captions-el.png"
+// in Greek.
+struct ShotNames {
+    fs::path Out;
+    int Density = 1;
+    std::string Language;  // empty for English
+    fs::path operator()(const std::string& stem) const {
+        const std::string named = Language.empty() ? stem : stem + "-" + Language;
+        return Out /
+               (Density == 1 ? named + ".png" : named + "@" + std::to_string(Density) + "x.png");
+    }
+};
 
 // The table in words: the human's seat played by the clicking player, the pointer resting
 // beside the hand; at his turn mid-deal N asks for the counts, and at a later turn, with a
 // good part of the deal told, L opens the log.
-int WordsShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const fs::path& out,
-               int density) {
+int WordsShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const ShotNames& name) {
     const Game& g = app.game();
     sim::HumanPolicy human(seed);
     bool captions = false, log = false;
@@ -98,10 +112,10 @@ int WordsShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const
             g.CurrentPlayer == kHuman && g.WaitingForHuman && quietFrames > 2 && !g.SuitPromptShown;
         if (turn && !captions && g.PileCount >= 6) {
             press(TableKey::AskCounts);
-            captions = SavePng(app.BackBuffer(), ShotName(out, "captions", density));
+            captions = SavePng(app.BackBuffer(), name("captions"));
         } else if (turn && captions && !log && g.PileCount >= 12) {
             press(TableKey::Log);
-            log = SavePng(app.BackBuffer(), ShotName(out, "play-log", density));
+            log = SavePng(app.BackBuffer(), name("play-log"));
             press(TableKey::Log);
         }
         null.SetInput(in);
@@ -115,7 +129,7 @@ int WordsShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const
 
 // The keyboard's moments, the human's seat played by the key player; the pointer rests
 // beside the hand the whole time, so the focus frame stays up.
-int KeyShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const fs::path& out) {
+int KeyShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const ShotNames& name) {
     const Game& g = app.game();
     sim::KeyPolicy player(seed);
     bool focus = false, hint = false, prompt = false, rules = false;
@@ -134,7 +148,7 @@ int KeyShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const f
         in.MouseY = 330;
         const bool humansChoice = g.SuitPromptShown && g.CurrentPlayer == kHuman;
         if (humansChoice && !prompt && quietFrames > 2) {
-            prompt = SavePng(app.BackBuffer(), out / "keys-suit-prompt.png");
+            prompt = SavePng(app.BackBuffer(), name("keys-suit-prompt"));
         } else if (humansChoice && !prompt) {
             in.KeyCount = 0;  // wait for the icons to settle
         }
@@ -146,13 +160,13 @@ int KeyShots(TableApp& app, platform::NullPlatform& null, uint64_t seed, const f
         if (turn && !focus && g.HandCount[kHuman] >= 4) {
             press(TableKey::Right);
             press(TableKey::Right);
-            focus = SavePng(app.BackBuffer(), out / "keys-focus.png");
+            focus = SavePng(app.BackBuffer(), name("keys-focus"));
         } else if (turn && focus && !hint) {
             press(TableKey::Hint);
-            hint = SavePng(app.BackBuffer(), out / "keys-hint.png");
+            hint = SavePng(app.BackBuffer(), name("keys-hint"));
         } else if (turn && prompt && !rules) {
             press(TableKey::Rules);
-            rules = SavePng(app.BackBuffer(), out / "rules.png");
+            rules = SavePng(app.BackBuffer(), name("rules"));
             press(TableKey::Rules);
         }
     }
@@ -170,6 +184,7 @@ int main(int argc, char** argv) {
     uint64_t seed = 5;
     bool keys = false, fourColour = false, words = false;
     int density = 1;
+    std::string language;
     for (int i = 3; i < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--keys" || a == "--four-colour" || a == "--words") {
@@ -187,16 +202,25 @@ int main(int argc, char** argv) {
             options.DeckName = v == "Roya2" ? "Roya2" : v == "Roya3" ? "Roya3" : "Royal";
         else if (a == "--density" && (v == "1" || v == "2" || v == "3"))
             density = std::atoi(v.c_str());
+        else if (a == "--language" && LanguageIndex(v) >= 0)
+            language = v == "en" ? "" : v;
         else
             return Usage();
     }
 
     options.FourColourSuits = fourColour;
+    LanguageShelf shelf({pak.parent_path() / "locale"});
+    const Catalogue* catalogue = shelf.Words(
+        language.empty() ? "en" : language,
+        [](const std::string& line) { std::fprintf(stderr, "tableshot: %s\n", line.c_str()); });
+    if (!language.empty() && !catalogue) return 1;
+    const ShotNames name{out, density, language};
     char pattern[] = "/tmp/tableshot-XXXXXX";
     const fs::path dir = mkdtemp(pattern);
     fs::create_symlink(pak, dir / "res134.pak");
     UnpackOptions unpack;
     unpack.ArchiveFolder = dir;
+    unpack.Language = language;
     ResourceTree tree;
     std::string error;
     int status = 0;
@@ -213,12 +237,15 @@ int main(int argc, char** argv) {
         config.Options = options;
         config.Seed = seed;
         config.IdleWait = false;
+        config.Language = language;
+        config.Words = catalogue;
         if (density > 1) {
             // A screen of K times the table: the table unpacks and loads the art of K.
             null.SetDrawableSize(800 * density, 600 * density);
-            config.UnpackArt = [&dir](int32_t k, ResourceTree* into, std::string* why) {
+            config.UnpackArt = [&dir, &language](int32_t k, ResourceTree* into, std::string* why) {
                 UnpackOptions atDensity;
                 atDensity.ArchiveFolder = dir;
+                atDensity.Language = language;
                 atDensity.Density = k;
                 return UnpackResources(atDensity, platform::ConvertJpegToBmp, into, why);
             };
@@ -231,8 +258,7 @@ int main(int argc, char** argv) {
         }
         const Game& g = app.game();
         if (keys || words) {
-            status =
-                keys ? KeyShots(app, null, seed, out) : WordsShots(app, null, seed, out, density);
+            status = keys ? KeyShots(app, null, seed, name) : WordsShots(app, null, seed, name);
             app.ExitGame();
             DeleteResources(tree);
             fs::remove_all(dir);
@@ -261,10 +287,9 @@ int main(int argc, char** argv) {
             const bool midDeal = g.PileCount >= 4 && g.CurrentPlayer == kHuman &&
                                  g.WaitingForHuman && quietFrames > 2;
             if (!table && midDeal)
-                table =
-                    SavePng(app.BackBuffer(), out / (fourColour ? "four-colour.png" : "table.png"));
+                table = SavePng(app.BackBuffer(), name(fourColour ? "four-colour" : "table"));
             if (!prompt && humansChoice && quietFrames > 2)
-                prompt = SavePng(app.BackBuffer(), out / "suit-prompt.png");
+                prompt = SavePng(app.BackBuffer(), name("suit-prompt"));
             if (humansChoice && prompt) {
                 // Choose the first suit offered, as a player would.
                 for (int i = 0; i < 4; ++i)
@@ -277,8 +302,10 @@ int main(int argc, char** argv) {
                         break;
                     }
             }
-            if (!page && g.State == GameState::DealScored && g.DealNumber >= 2)
-                page = SavePng(app.BackBuffer(), out / "score-page.png");
+            // The page itself, once the hands shown at the deal's end have given way to it.
+            if (!page && g.State == GameState::DealScored && g.DealNumber >= 2 &&
+                !RevealingHands(g) && quietFrames > 2)
+                page = SavePng(app.BackBuffer(), name("score-page"));
         }
         if (!(table && prompt && page)) {
             std::fprintf(stderr, "tableshot: not every moment came up; try another --seed\n");
