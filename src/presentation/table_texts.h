@@ -45,15 +45,9 @@ inline constexpr std::string_view kScoreHints = "({count} hints)";
 inline constexpr std::string_view kLogThisDeal = "Play log - this deal";
 inline constexpr std::string_view kLogPreviousDeal = "Play log - the previous deal";
 // Under the title: the keys that close and scroll it.
-inline constexpr std::string_view kLogKeys = "L or Esc closes, arrows and Page Up/Down scroll";
+inline constexpr std::string_view kLogKeys = "L or Esc closes, arrows and PgUp/PgDn scroll";
 // In place of the sentences before the deal's first.
 inline constexpr std::string_view kLogEmpty = "Nothing has happened in this deal yet.";
 // The person among the players whose cards are counted beside the title ("You 5  Mia 4").
 inline constexpr std::string_view kLogPersonsName = "You";
-// At the right end of the keys' line: the lines scrolled out of sight above and below.
-inline constexpr std::string_view kLogOneAbove = "\u2191 1 more above";
-inline constexpr std::string_view kLogMoreAbove = "\u2191 {count} more above";
-inline constexpr std::string_view kLogOneBelow = "\u2193 1 below";
-inline constexpr std::string_view kLogMoreBelow = "\u2193 {count} below";
-
 }  // namespace tarrabel::table_texts

@@ -410,16 +410,17 @@ void DrawLog(const Game& g, const TableWords& words, TableCanvas& c) {
     const int32_t first = std::max(0, total - kLogRows - scroll);
     const int32_t last = std::min(total, first + kLogRows);  // one past
 
-    // The keys, dimmer, and at the right end what lies beyond the rows.
-    char above[96], below[96];
-    const std::string_view aboveText =
-        first > 0 ? CountedWords(c.Words, table_texts::kLogOneAbove, table_texts::kLogMoreAbove,
-                                 int(first), above)
-                  : std::string_view{};
-    const std::string_view belowText =
-        scroll > 0 ? CountedWords(c.Words, table_texts::kLogOneBelow, table_texts::kLogMoreBelow,
-                                  int(scroll), below)
-                   : std::string_view{};
+    // The keys, dimmer, and at the right end how many lines lie beyond the rows above and
+    // below, by arrows and numbers alone, which need no words in any language ("↑ 12  ↓ 3").
+    char above[24], below[24];
+    const int aboveLength =
+        first > 0 ? std::snprintf(above, sizeof above, "\u2191 %d", int(first)) : 0;
+    const int belowLength =
+        scroll > 0 ? std::snprintf(below, sizeof below, "\u2193 %d", int(scroll)) : 0;
+    const std::string_view aboveText(above,
+                                     size_t(std::clamp(aboveLength, 0, int(sizeof above) - 1)));
+    const std::string_view belowText(below,
+                                     size_t(std::clamp(belowLength, 0, int(sizeof below) - 1)));
     const int32_t belowChars = CharacterCount(belowText);
     const int32_t moreChars =
         CharacterCount(aboveText) + belowChars + (first > 0 && scroll > 0 ? 2 : 0);

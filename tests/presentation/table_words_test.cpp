@@ -20,10 +20,13 @@
 #include "picture_fixture.h"
 #include "platform/null_platform.h"
 #include "presentation/draw_table.h"
+#include "presentation/table_texts.h"
 #include "resources/density_names.h"
+#include "resources/words_art.h"
 #include "rules/setup.h"
 #include "support/game_folder.h"
 #include "support/pseudo_language.h"
+#include "support/shipped_languages.h"
 #include "support/table_fixture.h"
 
 namespace tarrabel::test {
@@ -828,7 +831,7 @@ TEST_F(LogFixture, TheNewestLinesShowAtTheBottomWithAHintOfWhatIsAbove) {
     ASSERT_EQ(rows.size(), size_t(kLogRows));
     EXPECT_EQ(rows.front(), "Line 105");
     EXPECT_EQ(rows.back(), "Line 124");
-    EXPECT_EQ(RightEnd(glyphs, kKeys, 14), "\u2191 5 more above");
+    EXPECT_EQ(RightEnd(glyphs, kKeys, 3), "\u2191 5");
     const Written title = TextAt(glyphs, kText, kTitle);
     EXPECT_EQ(title.Text.substr(0, 20), "Play log - this deal");
     EXPECT_EQ(title.Shade, kGiltShade);
@@ -840,7 +843,7 @@ TEST_F(LogFixture, TheNewestLinesShowAtTheBottomWithAHintOfWhatIsAbove) {
     rows = Rows(glyphs);
     EXPECT_EQ(rows.front(), "Line 102");
     EXPECT_EQ(rows.back(), "Line 121");
-    EXPECT_EQ(RightEnd(glyphs, kKeys, 25), "\u2191 2 more above  \u2193 3 below");
+    EXPECT_EQ(RightEnd(glyphs, kKeys, 8), "\u2191 2  \u2193 3");
 
     // Further than there is: drawn as far up as it goes, whatever the number says.
     words->LogScroll = 1000;
@@ -902,13 +905,9 @@ TEST_F(LogFixture, ThePanelsOwnWordsAreInTheTablesLanguage) {
     std::string why;
     ASSERT_TRUE(french.Load(
         MessageCatalogueBytes({{"Play log - this deal", "Journal - cette manche"},
-                               {"L or Esc closes, arrows and Page Up/Down scroll", "L ferme"},
+                               {"L or Esc closes, arrows and PgUp/PgDn scroll", "L ferme"},
                                {"Nothing has happened in this deal yet.", "Rien encore."},
-                               {"You", "Vous"},
-                               {"\u2191 1 more above", "\u2191 encore une"},
-                               {"\u2191 {count} more above", "\u2191 encore {count}"},
-                               {"\u2193 1 below", "\u2193 une dessous"},
-                               {"\u2193 {count} below", "\u2193 {count} dessous"}}),
+                               {"You", "Vous"}}),
         &why))
         << why;
     language = &french;
@@ -920,16 +919,15 @@ TEST_F(LogFixture, ThePanelsOwnWordsAreInTheTablesLanguage) {
     EXPECT_EQ(TextAt(glyphs, kText, kKeys).Text, "L ferme");
     EXPECT_EQ(Rows(glyphs), std::vector<std::string>{"Rien encore."});
 
+    // What lies beyond the rows needs no words: arrows and numbers.
     struct Case {
         int sentences, scroll;
         const char* more;  // at the right end of the keys' line
     };
     const Case cases[] = {
-        {kLogRows + 1, 0, "\u2191 encore une"},
-        {kLogRows + 5, 0, "\u2191 encore 5"},
-        {kLogRows + 5, 4, "\u2191 encore une  \u2193 4 dessous"},
-        {kLogRows + 5, 5, "\u2193 5 dessous"},
-        {kLogRows + 5, 1, "\u2191 encore 4  \u2193 une dessous"},
+        {kLogRows + 1, 0, "\u2191 1"},           {kLogRows + 5, 0, "\u2191 5"},
+        {kLogRows + 5, 4, "\u2191 1  \u2193 4"}, {kLogRows + 5, 5, "\u2193 5"},
+        {kLogRows + 5, 1, "\u2191 4  \u2193 1"}, {kLogRows + 300, 100, "\u2191 200  \u2193 100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.more);
@@ -1029,6 +1027,50 @@ TEST(WordsPictures, LoadAtEveryDensityWithTheirShadesAndGilt) {
         EXPECT_TRUE(pics->WordsFonts[1].Picture.Empty());
     }
 }
+
+}  // namespace
+}  // namespace tarrabel::test
+
+namespace tarrabel::test {
+namespace {
+
+// The log's own lines in every language, and in the tests' pseudo-language (40 % longer,
+// accented): its title with the card counts beside it, the keys with what lies above and
+// below the rows at their longest, and the empty log's line each fit the panel's line, so
+// none is cut.
+class LogWordsIn : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LogWordsIn, EveryFixedLineFitsThePanel) {
+    Catalogue words;
+    std::string why;
+    if (GetParam() == "pseudo") {
+        ASSERT_TRUE(LoadPseudoLanguage(TARRABEL_TEXTS_TEMPLATE, &words, &why)) << why;
+    } else {
+        ASSERT_TRUE(LoadShippedCatalogue(GetParam(), &words, &why)) << why;
+    }
+    const auto chars = [&](std::string_view english) {
+        return CharacterCount(Translated(&words, english));
+    };
+    // "You 13  Mike 13  Lena 13  Rick 13", the names at their longest.
+    const int32_t counts = chars(table_texts::kLogPersonsName) + 3 + 3 * (2 + 4 + 3);
+    for (std::string_view title : {table_texts::kLogThisDeal, table_texts::kLogPreviousDeal}) {
+        SCOPED_TRACE(Translated(&words, title));
+        EXPECT_LE(CharacterCount(Translated(&words, title)) + 2 + counts, kLogColumns);
+    }
+    // The keys, then at the most "↑ 399  ↓ 399".
+    EXPECT_LE(chars(table_texts::kLogKeys) + 2 + 13, kLogColumns)
+        << Translated(&words, table_texts::kLogKeys);
+    EXPECT_LE(chars(table_texts::kLogEmpty), kLogColumns);
+}
+
+std::vector<std::string> LanguagesAndPseudo() {
+    std::vector<std::string> all = ShippedLanguages();
+    all.push_back("pseudo");
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LogWordsIn, ::testing::ValuesIn(LanguagesAndPseudo()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace tarrabel::test
